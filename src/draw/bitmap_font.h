@@ -1,0 +1,46 @@
+#pragma once
+// A bitmap font of 256 glyphs in CP437 code order, read from BDF.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace kanalsim {
+
+class FontError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Glyph {
+    int advance = 0;       // pixels to the next glyph, spacing column included
+    int width = 0;         // ink box, relative to the glyph's cell origin
+    int height = 0;
+    int left = 0;          // ink box left edge from the pen x
+    int top = 0;           // ink box top edge from the cell top
+    std::vector<std::uint32_t> rows;  // bit 31 is the leftmost pixel of the box
+    bool present = false;  // the font defines this code
+    bool Ink(int x, int y) const { return (rows[static_cast<std::size_t>(y)] >> (31 - x)) & 1u; }
+};
+
+class BitmapFont {
+public:
+    // Parses BDF text. Glyphs are placed by ENCODING (a CP437 code 0..255);
+    // the cell height is FONT_ASCENT + FONT_DESCENT. Throws FontError.
+    static BitmapFont FromBdf(std::string_view bdf);
+
+    int Height() const { return height_; }
+    int Ascent() const { return ascent_; }
+    const Glyph& GlyphFor(std::uint8_t code) const { return glyphs_[code]; }
+    // Width of a CP437 text with `mode` extra pixels after each glyph.
+    int TextWidth(std::string_view cp437, int mode) const;
+
+private:
+    int height_ = 0;
+    int ascent_ = 0;
+    std::array<Glyph, 256> glyphs_{};
+};
+
+}  // namespace kanalsim

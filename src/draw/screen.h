@@ -1,0 +1,87 @@
+#pragma once
+// Drawing primitives on the 640 x 480 indexed picture. They share one
+// current point; coordinates are reals and a point is the pixel nearest to
+// it (ties to even). Everything off the screen is clipped.
+//
+// Colours are ink values: the low 4 bits are the palette index, so 63 draws
+// as 15. The main ink is used where a primitive is given no colour.
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/display.h"
+
+namespace kanalsim {
+
+struct Point {
+    int x = 0, y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Nearest whole pixel, ties to even; huge or non-finite values are clamped
+// to a range that cannot overflow.
+int ToPixel(float v);
+
+class Screen {
+public:
+    explicit Screen(Display& display) : display_(display) {}
+
+    Display& display() { return display_; }
+    Framebuffer& pixels() { return display_.pixels; }
+
+    // The whole picture takes the background (palette entry 0).
+    void Clear();
+    // Main ink for default drawing.
+    void SetInk(int ink) { ink_ = ink; }
+    int Ink() const { return ink_; }
+    // The background value goes to palette entry 0 as a 6-bit EGA colour.
+    void SetBackground(int value);
+
+    Point CurrentPoint() const { return current_; }
+    void MoveTo(Point p) { current_ = p; }
+
+    // Drawing origin that placeable drawings add to their own coordinates.
+    float originX = 0;
+    float originY = 0;
+
+    // A line from a to b, both ends included. The 16-bit dash pattern is
+    // read from its top bit on, one bit per pixel along the line, and
+    // starts anew with every call; a 0 bit leaves the pixel as it was.
+    // Leaves the current point at b.
+    void Line(float x1, float y1, float x2, float y2, std::optional<int> colour = {},
+              std::uint16_t dash = 0xFFFF);
+    // Outline of the rectangle with corners a and b (current point at b).
+    void Box(float x1, float y1, float x2, float y2, std::optional<int> colour = {},
+             std::uint16_t dash = 0xFFFF);
+    // Filled rectangle with corners a and b (current point at b).
+    void FillBox(float x1, float y1, float x2, float y2, std::optional<int> colour = {});
+
+    // Circle of the given radius, aspect 1; leaves the current point at the
+    // centre.
+    void Circle(float cx, float cy, float radius, std::optional<int> colour = {});
+    // Arc from start to end, radians, counter-clockwise as seen on the
+    // screen, 0 pointing right and pi/2 up; end below start wraps through 0.
+    void Arc(float cx, float cy, float radius, float start, float end, std::optional<int> colour = {});
+
+    // Fills the 4-connected region around the seed up to pixels of the
+    // border colour. Nothing happens when the seed is off the screen or on
+    // the border colour. Leaves the current point at the seed.
+    void Fill(float x, float y, int fill_colour, int border_colour);
+
+    // One pixel; the current point moves there.
+    void SetPoint(float x, float y, std::optional<int> colour = {});
+
+    // Pixel write with clipping, no current point change.
+    void Plot(int x, int y, int colour) {
+        if (Framebuffer::Contains(x, y)) display_.pixels.Set(x, y, colour);
+    }
+
+private:
+    int Resolve(std::optional<int> colour) const { return (colour ? *colour : ink_) & 15; }
+
+    Display& display_;
+    Point current_{};
+    int ink_ = 15;
+};
+
+}  // namespace kanalsim

@@ -1,0 +1,55 @@
+#pragma once
+// Bitmap-font text: the start of the text kit, font registration and
+// TextOut.
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "draw/bitmap_font.h"
+#include "platform/display.h"
+
+namespace kanalsim {
+
+class Platform;
+class CharGrid;
+
+inline constexpr std::size_t kTextKitBufferBytes = 32768;
+
+// Reserves the kit's work buffer; a test seam for the failure path.
+using ReserveBuffer = std::function<bool(std::size_t bytes)>;
+bool ReserveWorkBuffer(std::size_t bytes);
+
+class TextKit {
+public:
+    explicit TextKit(Framebuffer& pixels) : pixels_(pixels) {}
+
+    // Installs the kit. When its buffer cannot be had: the standard beep,
+    // the two-line message at the top left of the text screen, a wait for
+    // any key; returns false and the program ends.
+    bool GraphicsStart(Platform& platform, CharGrid& text_screen,
+                       const ReserveBuffer& reserve = ReserveWorkBuffer);
+
+    // Fonts 30 and above are registered fonts; fonts below 30 are the
+    // display adapter's character sets (2 = 8 x 14, 8 = 8 x 16 here).
+    void RegisterFont(int id, const BitmapFont* font);
+    void SetAdapterFont(int id, const BitmapFont* font);
+    const BitmapFont* Font(int id) const;
+
+    // Draws `text` (UTF-8) with its top-left corner at (x, y). Only set
+    // pixels are written, in colour & 15; mode is the number of blank
+    // pixels after each glyph of a registered font. Every code, control
+    // codes included, selects its own glyph. Adapter fonts advance 8
+    // pixels. An unknown font draws nothing.
+    void TextOut(int y, int x, int colour, int font, int mode, std::string_view text);
+    // The same for CP437 codes as they come from the keyboard.
+    void TextOutCp437(int y, int x, int colour, int font, int mode, std::string_view cp437);
+
+private:
+    Framebuffer& pixels_;
+    std::array<const BitmapFont*, 256> fonts_{};
+};
+
+}  // namespace kanalsim

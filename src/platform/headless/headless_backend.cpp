@@ -1,0 +1,94 @@
+#include "platform/headless/headless_backend.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/headless/png.h"
+
+namespace kanalsim {
+
+namespace {
+// Polls in a row without a wait before the clock jumps to the next scripted
+// key: a loop that spins on the keyboard would otherwise never see it.
+constexpr int kSpinPolls = 1000;
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(std::vector<ScriptItem> script) : script_(std::move(script)) {}
+
+void HeadlessBackend::Append(const std::vector<ScriptItem>& items) {
+    script_.insert(script_.end(), items.begin(), items.end());
+}
+
+void HeadlessBackend::PumpEvents(bool key_poll) {
+    while (next_ < script_.size() && QueuedKeys() == 0) {
+        const ScriptItem& item = script_[next_];
+        if (item.kind == ScriptItem::Kind::Wait) {
+            earliest_next_ = std::max(earliest_next_, last_feed_) + item.seconds;
+            ++next_;
+            continue;
+        }
+        if (now_ < earliest_next_) return;
+        if (item.kind == ScriptItem::Kind::Shot) {
+            if (!key_poll) return;  // shots are taken when the program reads a key
+            WritePng(display(), item.path);
+            shots_.push_back(item.path);
+            ++next_;
+            continue;
+        }
+        PushKey(item.key);
+        last_feed_ = now_;
+        idle_polls_ = 0;
+        ++next_;
+    }
+}
+
+void HeadlessBackend::Advance(double seconds) {
+    now_ += seconds;
+    if (now_ > time_limit_) {
+        std::ostringstream msg;
+        msg << "headless run passed its time limit of " << time_limit_ << " s on the virtual clock";
+        throw HeadlessTimeLimit(msg.str());
+    }
+}
+
+void HeadlessBackend::SleepUpTo(double seconds) {
+    idle_polls_ = 0;
+    double step = seconds;
+    // Wake when a delayed key arrives, so a trapped key acts during the wait.
+    if (next_ < script_.size() && earliest_next_ > now_) step = std::min(step, earliest_next_ - now_);
+    Advance(step);
+}
+
+void HeadlessBackend::PlayTone(int hz, int ticks) {
+    tones_.push_back({hz, ticks, now_, false});
+    Advance(ticks / kTimerTickHz);
+}
+
+void HeadlessBackend::PlayBeep() {
+    tones_.push_back({0, 0, now_, true});
+    Advance(kBeepSeconds);
+}
+
+bool HeadlessBackend::InputExhausted() const {
+    return std::all_of(script_.begin() + static_cast<std::ptrdiff_t>(next_), script_.end(),
+                       [](const ScriptItem& item) { return item.kind == ScriptItem::Kind::Wait; });
+}
+
+void HeadlessBackend::OnIdlePoll() {
+    if (++idle_polls_ < kSpinPolls) return;
+    idle_polls_ = 0;
+    if (earliest_next_ > now_) Advance(earliest_next_ - now_);
+}
+
+std::string HeadlessBackend::ToneLog() const {
+    std::ostringstream out;
+    for (const ToneRecord& t : tones_) {
+        if (t.beep)
+            out << "beep\n";
+        else
+            out << t.hz << ' ' << t.ticks << '\n';
+    }
+    return out.str();
+}
+
+}  // namespace kanalsim

@@ -1,0 +1,72 @@
+#pragma once
+// The program on a virtual clock, fed from a key script: waits take no real
+// time, tones are logged, screenshots are written as the script asks.
+//
+// Script keys are pressed one at a time: the next one arrives when the
+// program looks for a key and none is waiting, so a screen that discards
+// waiting keys never swallows the rest of the script.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/headless/key_script.h"
+#include "platform/platform.h"
+
+namespace kanalsim {
+
+struct ToneRecord {
+    int hz = 0;      // 0 for the standard beep
+    int ticks = 0;
+    double at = 0;   // virtual time when it started
+    bool beep = false;
+};
+
+class HeadlessBackend : public Platform {
+public:
+    explicit HeadlessBackend(std::vector<ScriptItem> script = {});
+
+    // Adds keys to the end of the script.
+    void Append(const std::vector<ScriptItem>& items);
+    void Type(std::string_view script) { Append(ParseKeyScript(script)); }
+
+    const std::vector<ToneRecord>& Tones() const { return tones_; }
+    // One line per tone, "HZ TICKS", or "beep".
+    std::string ToneLog() const;
+    const std::vector<std::string>& ShotsWritten() const { return shots_; }
+
+    // A run that loses itself in waits without reading keys stops here.
+    void SetTimeLimit(double seconds) { time_limit_ = seconds; }
+
+    static constexpr double kBeepSeconds = 0.25;
+
+protected:
+    void PumpEvents(bool key_poll) override;
+    void Present() override {}
+    double Clock() const override { return now_; }
+    void SleepUpTo(double seconds) override;
+    void PlayTone(int hz, int ticks) override;
+    void PlayBeep() override;
+    bool InputExhausted() const override;
+    void OnIdlePoll() override;
+
+private:
+    void Advance(double seconds);
+
+    std::vector<ScriptItem> script_;
+    std::size_t next_ = 0;
+    double now_ = 0;
+    double earliest_next_ = 0;  // set by <wait>
+    double last_feed_ = 0;
+    int idle_polls_ = 0;
+    double time_limit_ = 24 * 3600.0;
+    std::vector<ToneRecord> tones_;
+    std::vector<std::string> shots_;
+};
+
+class HeadlessTimeLimit : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace kanalsim

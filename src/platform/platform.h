@@ -1,0 +1,114 @@
+#pragma once
+// The one interface between the program core and its host: the picture,
+// the keyboard with its key traps, the timer and the tone generator.
+//
+// Every wait and key poll first lets the backend present the picture and
+// collect its input, then serves armed key traps. These are the only points
+// where a backend runs, so a browser backend can yield there.
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/keys.h"
+
+namespace kanalsim {
+
+// Keys that can be trapped: while armed, they never reach a key read and
+// their handler runs inside the next wait or key poll instead.
+enum class TrapKey { F1, F2, F10, Left, Right };
+inline constexpr int kTrapKeyCount = 5;
+
+std::optional<TrapKey> TrapKeyOf(const Key& key);
+
+// Thrown by a key poll of a backend whose input has ended for good (the
+// headless key script is used up). The program unwinds and ends.
+class InputEnded : public std::exception {
+public:
+    const char* what() const noexcept override { return "input ended"; }
+};
+
+// Thrown when the user closes the window: the program ends at once.
+class QuitRequested : public std::exception {
+public:
+    const char* what() const noexcept override { return "quit requested"; }
+};
+
+inline constexpr double kTimerTickHz = 18.2;
+
+class Platform {
+public:
+    Platform() = default;
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+    virtual ~Platform() = default;
+
+    // Picture.
+    Display& display() { return display_; }
+    Framebuffer& screen() { return display_.pixels; }
+    const Framebuffer& screen() const { return display_.pixels; }
+    void SetBackgroundEga(int value) { display_.palette.SetBackgroundEga(value); }
+
+    // Keyboard: non-blocking.
+    Key ReadKey();     // "" when no key is waiting
+    bool KeyWaiting();
+
+    // Key traps. Arming starts catching the key; the handler may be
+    // installed later: a key caught before then is kept and served once a
+    // handler is there. Disarming drops a caught key. While a handler runs,
+    // trapped keys are caught and served after it returns.
+    void ArmTrap(TrapKey key);
+    void DisarmTrap(TrapKey key);
+    bool TrapArmed(TrapKey key) const { return trap(key).armed; }
+    void SetTrapHandler(TrapKey key, std::function<void()> handler);
+    // A serve point between two drawing steps (for traps that must act at
+    // once, such as a new calculation).
+    void ServeTraps();
+
+    // Timer: waits serve the traps throughout; a handler's own time counts
+    // against the wait.
+    void Wait(double seconds);
+    double Now() const { return Clock(); }
+
+    // Tone generator: plays to its end before returning.
+    void Tone(int hz, int ticks);
+    void Beep();
+
+protected:
+    // Backend hooks. key_poll tells a poll (ReadKey, KeyWaiting) from a wait.
+    virtual void PumpEvents(bool key_poll) = 0;  // hand arrived keys to PushKey
+    virtual void Present() = 0;
+    virtual double Clock() const = 0;
+    virtual void SleepUpTo(double seconds) = 0;  // may return early for new input
+    virtual void PlayTone(int hz, int ticks) = 0;  // ticks of kTimerTickHz
+    virtual void PlayBeep() = 0;
+    virtual bool InputExhausted() const { return false; }
+    virtual void OnIdlePoll() {}
+
+    void PushKey(Key key) { queue_.push_back(std::move(key)); }
+    std::size_t QueuedKeys() const { return queue_.size(); }
+
+private:
+    struct Trap {
+        bool armed = false;
+        std::function<void()> handler;
+    };
+    Trap& trap(TrapKey key) { return traps_[static_cast<std::size_t>(key)]; }
+    const Trap& trap(TrapKey key) const { return traps_[static_cast<std::size_t>(key)]; }
+    void Poll();
+    bool HeadIsTrapped() const;
+    void CatchHeadKey();
+    void RunPendingHandlers();
+
+    Display display_;
+    std::deque<Key> queue_;
+    std::array<Trap, kTrapKeyCount> traps_{};
+    std::vector<TrapKey> pending_;  // caught, in the order pressed
+    bool in_handler_ = false;
+};
+
+}  // namespace kanalsim
