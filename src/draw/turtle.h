@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "draw/screen.h"
 
@@ -41,7 +42,16 @@ public:
     int Angle() const { return angle_; }
     int PenColour() const { return pen_colour_; }
 
+    // What a move does with the line it covers: no prefix, B, N.
+    enum class PenMode { Draw, Lift, DrawAndReturn };
+
 private:
+    // One move by the unturned step (dx, dy); false, and nothing done, when
+    // the end point would leave the coordinate range.
+    bool Move(int dx, int dy, PenMode mode);
+    // False when there is no colour variable of that name.
+    bool SetColour(std::string_view name);
+
     Screen& screen_;
     ColourLookup colours_;
     int angle_ = 0;

@@ -38,20 +38,24 @@ void Platform::CatchHeadKey() {
     if (std::find(pending_.begin(), pending_.end(), t) == pending_.end()) pending_.push_back(t);
 }
 
-void Platform::RunPendingHandlers() {
+bool Platform::RunPendingHandlers() {
     // Keys keep their order: a trapped key is caught when it reaches the
     // head of the queue, not before the keys typed ahead of it.
+    bool caught = false;
     if (in_handler_) {
-        while (HeadIsTrapped()) CatchHeadKey();
-        return;
+        for (; HeadIsTrapped(); caught = true) CatchHeadKey();
+        return caught;
     }
     for (;;) {
-        if (HeadIsTrapped()) CatchHeadKey();
+        if (HeadIsTrapped()) {
+            CatchHeadKey();
+            caught = true;
+        }
         const auto ready = std::find_if(pending_.begin(), pending_.end(),
                                         [this](TrapKey k) { return static_cast<bool>(trap(k).handler); });
         if (ready == pending_.end()) {
             if (HeadIsTrapped()) continue;
-            return;
+            return caught;
         }
         const TrapKey key = *ready;
         pending_.erase(ready);
@@ -73,8 +77,10 @@ void Platform::ServeTraps() {
 
 void Platform::Poll() {
     Present();
-    PumpEvents(true);
-    RunPendingHandlers();
+    // A caught key leaves room for the next one to arrive in the same poll.
+    do {
+        PumpEvents(true);
+    } while (RunPendingHandlers() && queue_.empty());
     if (queue_.empty()) {
         if (InputExhausted()) throw InputEnded();
         OnIdlePoll();

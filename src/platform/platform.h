@@ -102,7 +102,7 @@ private:
     void Poll();
     bool HeadIsTrapped() const;
     void CatchHeadKey();
-    void RunPendingHandlers();
+    bool RunPendingHandlers();  // true when it caught a key
 
     Display display_;
     std::deque<Key> queue_;

@@ -1,7 +1,280 @@
 #include "platform/headless/key_script.h"
 
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "draw/cp437.h"
+
+// Names are case-sensitive: "<enter>" is an error whose message suggests
+// "<Enter>", so every script spells a key the same way.
+// A byte order mark at the very start is skipped: some editors add one.
+
 namespace kanalsim {
 
-std::vector<ScriptItem> ParseKeyScript(std::string_view) { throw KeyScriptError("not built yet"); }
+namespace {
+
+// One decoded character: its code point and where its bytes are.
+struct ScriptChar {
+    char32_t code = 0;
+    std::size_t begin = 0;  // byte offset
+    std::size_t end = 0;
+};
+
+struct NamedKey {
+    std::string_view name;
+    Key key;
+};
+
+const std::array<NamedKey, 23>& NamedKeys() {
+    static const std::array<NamedKey, 23> keys = {{
+        {"Enter", key::Char(key::kEnter)},      {"Esc", key::Char(key::kEscape)},
+        {"Backspace", key::Char(key::kBackspace)}, {"Tab", key::Char(key::kTab)},
+        {"F1", key::FunctionKey(1)},            {"F2", key::FunctionKey(2)},
+        {"F3", key::FunctionKey(3)},            {"F4", key::FunctionKey(4)},
+        {"F5", key::FunctionKey(5)},            {"F6", key::FunctionKey(6)},
+        {"F7", key::FunctionKey(7)},            {"F8", key::FunctionKey(8)},
+        {"F9", key::FunctionKey(9)},            {"F10", key::FunctionKey(10)},
+        {"F11", key::FunctionKey(11)},          {"F12", key::FunctionKey(12)},
+        {"Left", key::Extended(key::kLeft)},    {"Right", key::Extended(key::kRight)},
+        {"Up", key::Extended(key::kUp)},        {"Down", key::Extended(key::kDown)},
+        {"Home", key::Extended(key::kHome)},    {"End", key::Extended(key::kEnd)},
+        {"Del", key::Extended(key::kDelete)},
+    }};
+    return keys;
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    return true;
+}
+
+std::string CodePointLabel(char32_t code) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(code));
+    return buffer;
+}
+
+// Reports positions as 1-based character counts; the line and column are
+// added for scripts of more than one line.
+class ScriptText {
+public:
+    explicit ScriptText(std::string_view utf8) : utf8_(utf8) { Decode(); }
+
+    std::size_t size() const { return chars_.size(); }
+    char32_t operator[](std::size_t i) const { return chars_[i].code; }
+    // The bytes of characters first..last, both included.
+    std::string_view Slice(std::size_t first, std::size_t last) const {
+        return utf8_.substr(chars_[first].begin, chars_[last].end - chars_[first].begin);
+    }
+
+    [[noreturn]] void Fail(const std::string& what, std::size_t index) const {
+        throw KeyScriptError("key script: " + what + " at " + Where(index));
+    }
+
+private:
+    void Decode();
+    std::optional<std::pair<char32_t, std::size_t>> DecodeAt(std::size_t offset) const;
+    std::string Where(std::size_t index) const;
+    [[noreturn]] void FailAtByte(const std::string& what, std::size_t offset) const;
+
+    std::string_view utf8_;
+    std::vector<ScriptChar> chars_;
+    bool multi_line_ = false;
+};
+
+// A code point and its length in bytes, or nothing for malformed UTF-8
+// (overlong forms, surrogates and values past U+10FFFF included).
+std::optional<std::pair<char32_t, std::size_t>> ScriptText::DecodeAt(std::size_t offset) const {
+    const auto byte = [this](std::size_t i) { return static_cast<std::uint8_t>(utf8_[i]); };
+    const std::uint8_t lead = byte(offset);
+    if (lead < 0x80) return std::pair{static_cast<char32_t>(lead), std::size_t{1}};
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t smallest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1Fu, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0Fu, smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07u, smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (offset + length > utf8_.size()) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const std::uint8_t next = byte(offset + i);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+    return std::pair{code, length};
+}
+
+void ScriptText::Decode() {
+    std::size_t offset = 0;
+    if (utf8_.starts_with("\xEF\xBB\xBF")) offset = 3;
+    while (offset < utf8_.size()) {
+        const auto decoded = DecodeAt(offset);
+        if (!decoded) FailAtByte("malformed UTF-8", offset);
+        chars_.push_back({decoded->first, offset, offset + decoded->second});
+        if (decoded->first == '\n') multi_line_ = true;
+        offset += decoded->second;
+    }
+}
+
+std::string ScriptText::Where(std::size_t index) const {
+    std::string where = "position " + std::to_string(index + 1);
+    if (!multi_line_) return where;
+    std::size_t line = 1;
+    std::size_t line_start = 0;
+    for (std::size_t i = 0; i < index && i < chars_.size(); ++i) {
+        if (chars_[i].code == '\n') ++line, line_start = i + 1;
+    }
+    return where + " (line " + std::to_string(line) + ", column " + std::to_string(index - line_start + 1) + ")";
+}
+
+// Malformed bytes end the decoding, so their position is the next character.
+void ScriptText::FailAtByte(const std::string& what, std::size_t offset) const {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "0x%02X", static_cast<unsigned>(static_cast<std::uint8_t>(utf8_[offset])));
+    Fail(what + " (byte " + buffer + ")", chars_.size());
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view utf8) : text_(utf8) {}
+    std::vector<ScriptItem> Run();
+
+private:
+    void Character(std::size_t index);
+    std::size_t Tag(std::size_t open);  // returns the index of its '>'
+    void NamedTag(std::string_view tag, std::string_view name, std::size_t open);
+    void ShotTag(std::string_view tag, std::string_view argument, std::size_t open);
+    void WaitTag(std::string_view tag, std::string_view argument, std::size_t open);
+
+    ScriptText text_;
+    std::vector<ScriptItem> items_;
+};
+
+std::vector<ScriptItem> Parser::Run() {
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        const char32_t c = text_[i];
+        if (c == '\n' || c == '\r') continue;
+        if (c != '<') {
+            Character(i);
+            continue;
+        }
+        if (i + 1 == text_.size()) text_.Fail("lone \"<\" at the end (write \"<<\" for a literal \"<\")", i);
+        if (text_[i + 1] == '<') {
+            items_.push_back({.key = key::Char('<')});
+            ++i;
+            continue;
+        }
+        i = Tag(i);
+    }
+    return std::move(items_);
+}
+
+void Parser::Character(std::size_t index) {
+    const char32_t c = text_[index];
+    const auto code = Cp437FromUnicode(c);
+    if (!code) {
+        text_.Fail("character \"" + std::string(text_.Slice(index, index)) + "\" (" + CodePointLabel(c) +
+                       ") has no CP437 code",
+                   index);
+    }
+    items_.push_back({.key = key::Char(static_cast<char>(*code))});
+}
+
+// A tag closes on its own line, so a missing '>' is reported where it
+// opened rather than as a strange name spanning lines.
+std::size_t Parser::Tag(std::size_t open) {
+    std::size_t close = open + 1;
+    while (close < text_.size() && text_[close] != '>' && text_[close] != '\n' && text_[close] != '\r') ++close;
+    if (close == text_.size() || text_[close] != '>') {
+        text_.Fail("unclosed \"" + std::string(text_.Slice(open, close - 1)) + "\" (missing \">\"; write \"<<\" for a literal \"<\")",
+                   open);
+    }
+    const std::string_view tag = text_.Slice(open, close);
+    const std::string_view inside = tag.substr(1, tag.size() - 2);
+    const std::size_t blank = inside.find(' ');
+    const std::string_view word = inside.substr(0, blank);
+    const std::string_view argument = blank == std::string_view::npos ? std::string_view{} : inside.substr(blank);
+    if (word == "shot")
+        ShotTag(tag, argument, open);
+    else if (word == "wait")
+        WaitTag(tag, argument, open);
+    else
+        NamedTag(tag, inside, open);
+    return close;
+}
+
+void Parser::NamedTag(std::string_view tag, std::string_view name, std::size_t open) {
+    for (const NamedKey& named : NamedKeys()) {
+        if (named.name == name) {
+            items_.push_back({.key = named.key});
+            return;
+        }
+    }
+    std::string message = "unknown key name \"" + std::string(tag) + "\"";
+    const std::string_view word = name.substr(0, name.find(' '));
+    for (std::string_view known : {std::string_view("shot"), std::string_view("wait")}) {
+        if (EqualIgnoringCase(word, known)) message += " (did you mean \"<" + std::string(known) + " ...>\"?)";
+    }
+    for (const NamedKey& named : NamedKeys()) {
+        if (EqualIgnoringCase(named.name, name)) message += " (did you mean \"<" + std::string(named.name) + ">\"?)";
+    }
+    text_.Fail(message, open);
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+void Parser::ShotTag(std::string_view tag, std::string_view argument, std::size_t open) {
+    const std::string_view path = TrimBlanks(argument);
+    if (path.size() <= 4 || !path.ends_with(".png")) {
+        text_.Fail("bad screenshot \"" + std::string(tag) + "\" (expected \"<shot NAME.png>\")", open);
+    }
+    items_.push_back({.kind = ScriptItem::Kind::Shot, .path = std::string(path)});
+}
+
+// Plain decimals only (2, 0.3): no sign, exponent, or "inf".
+std::optional<double> ParseSeconds(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "0" : text.substr(point + 1);
+    const auto all_digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!all_digits(whole) || !all_digits(fraction)) return std::nullopt;
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return seconds;
+}
+
+void Parser::WaitTag(std::string_view tag, std::string_view argument, std::size_t open) {
+    const auto seconds = ParseSeconds(TrimBlanks(argument));
+    if (!seconds) {
+        text_.Fail("bad wait \"" + std::string(tag) + "\" (expected seconds such as \"<wait 0.3>\" or \"<wait 2>\")",
+                   open);
+    }
+    items_.push_back({.kind = ScriptItem::Kind::Wait, .seconds = *seconds});
+}
+
+}  // namespace
+
+std::vector<ScriptItem> ParseKeyScript(std::string_view utf8) { return Parser(utf8).Run(); }
 
 }  // namespace kanalsim

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the debug build (warnings are
+# errors), the same tests under AddressSanitizer and UBSan, and a build of
+# the program core with clang and libc++ as the browser build uses them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs="$(nproc)"
+
+for preset in debug sanitize; do
+  echo "== $preset build and tests"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j"$jobs"
+  ctest --preset "$preset" -j"$jobs"
+done
+
+echo "== program core with clang and libc++"
+cmake -S . -B build/libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="-stdlib=libc++" \
+  -DKANALSIM_SDL=OFF -DKANALSIM_TESTS=OFF -DKANALSIM_BENCH=OFF -DKANALSIM_WERROR=ON >/dev/null
+cmake --build build/libcxx -j"$jobs" --target kanalsim_core
+echo "all tests passed"
