@@ -27,8 +27,14 @@ struct Glyph {
 
 class BitmapFont {
 public:
-    // Parses BDF text. Glyphs are placed by ENCODING (a CP437 code 0..255);
-    // the cell height is FONT_ASCENT + FONT_DESCENT. Throws FontError.
+    // Parses BDF text. Glyphs are placed by ENCODING (a CP437 code 0..255;
+    // -1 and codes past 255 are skipped); the cell height is FONT_ASCENT +
+    // FONT_DESCENT, or taken from FONTBOUNDINGBOX without them. Each glyph
+    // needs ENCODING, DWIDTH, BBX and its BITMAP rows. Throws FontError
+    // naming the line.
+    //
+    // A code the font lacks gets the DEFAULT_CHAR glyph when the font names
+    // one (with present = false), otherwise an empty glyph: no ink, advance 0.
     static BitmapFont FromBdf(std::string_view bdf);
 
     int Height() const { return height_; }

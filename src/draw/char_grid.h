@@ -30,7 +30,9 @@ public:
 
     // Writes one CP437 code at the cursor and moves it right; past column
     // 80 it goes on at the start of the next row, and past row 30 the
-    // text is dropped (the grid never scrolls).
+    // text is dropped (the grid never scrolls; Row() is then 31 until the
+    // next Locate). Every code is a glyph: control codes do not move the
+    // cursor.
     void Put(std::uint8_t code);
     // Writes UTF-8 text from the cursor.
     void Print(std::string_view utf8);

@@ -24,6 +24,12 @@ struct LineInputResult {
 // other key is ignored. The text never runs past column 80. When Enter
 // ends the entry, the prompt and the typed characters are blanked, so the
 // caller can print the value again without leftovers.
+//
+// Without the prompt, typing starts in (row, column) itself and replaces
+// the caller's suggested value cell by cell; cells of it that were not
+// typed over stay. Typed characters are echoed as pressed in the grid
+// colour ("," shows as ","). A value beyond the float range is clamped to
+// the largest float.
 LineInputResult ReadNumber(Platform& platform, CharGrid& grid, int row, int column,
                            const LineInputOptions& options = {});
 

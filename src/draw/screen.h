@@ -1,7 +1,8 @@
 #pragma once
 // Drawing primitives on the 640 x 480 indexed picture. They share one
 // current point; coordinates are reals and a point is the pixel nearest to
-// it (ties to even). Everything off the screen is clipped.
+// it (ties to even). Everything off the screen is clipped; a primitive
+// given a NaN coordinate draws nothing.
 //
 // Colours are ink values: the low 4 bits are the palette index, so 63 draws
 // as 15. The main ink is used where a primitive is given no colour.
@@ -51,6 +52,8 @@ public:
     void Line(float x1, float y1, float x2, float y2, std::optional<int> colour = {},
               std::uint16_t dash = 0xFFFF);
     // Outline of the rectangle with corners a and b (current point at b).
+    // The dash pattern starts anew on each side, going clockwise from the
+    // top left corner, whatever the corner order.
     void Box(float x1, float y1, float x2, float y2, std::optional<int> colour = {},
              std::uint16_t dash = 0xFFFF);
     // Filled rectangle with corners a and b (current point at b).

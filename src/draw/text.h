@@ -34,6 +34,7 @@ public:
 
     // Fonts 30 and above are registered fonts; fonts below 30 are the
     // display adapter's character sets (2 = 8 x 14, 8 = 8 x 16 here).
+    // An id outside its range throws std::invalid_argument.
     void RegisterFont(int id, const BitmapFont* font);
     void SetAdapterFont(int id, const BitmapFont* font);
     const BitmapFont* Font(int id) const;

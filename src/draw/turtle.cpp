@@ -35,6 +35,7 @@ public:
         return pos_ < text_.size();
     }
 
+    bool AtEnd() const { return pos_ >= text_.size(); }
     char Peek(std::size_t ahead = 0) const {
         return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';
     }
@@ -131,9 +132,9 @@ MoveCommand ReadMove(CommandReader& reader) {
         move.mode = Turtle::PenMode::DrawAndReturn;
     const bool prefixed = move.mode != Turtle::PenMode::Draw;
 
+    if (reader.AtEnd()) reader.Fail("prefix without a move");
     const char direction = reader.Take();
     if (!IsDirection(direction)) {
-        if (direction == '\0') reader.Fail("prefix without a move");
         if (direction == 'M') reader.Fail("M needs the prefix B and no other");
         reader.Fail(prefixed ? "prefix not followed by a move" : "unknown command");
     }
@@ -202,7 +203,8 @@ bool Turtle::Move(int dx, int dy, PenMode mode) {
     if (!WithinLimit(to_x) || !WithinLimit(to_y)) return false;
     const Point to{static_cast<int>(to_x), static_cast<int>(to_y)};
 
-    if (mode != PenMode::Lift) screen_.Line(ToFloat(from.x), ToFloat(from.y), ToFloat(to.x), ToFloat(to.y), pen_colour_);
+    if (mode != PenMode::Lift)
+        screen_.Line(ToFloat(from.x), ToFloat(from.y), ToFloat(to.x), ToFloat(to.y), pen_colour_);
     screen_.MoveTo(mode == PenMode::DrawAndReturn ? from : to);
     return true;
 }

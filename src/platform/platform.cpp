@@ -92,6 +92,7 @@ Key Platform::ReadKey() {
     if (queue_.empty()) return {};
     Key k = std::move(queue_.front());
     queue_.pop_front();
+    OnKeyTaken();
     return k;
 }
 

@@ -88,6 +88,7 @@ protected:
     virtual void PlayBeep() = 0;
     virtual bool InputExhausted() const { return false; }
     virtual void OnIdlePoll() {}
+    virtual void OnKeyTaken() {}  // ReadKey handed a key to the program
 
     void PushKey(Key key) { queue_.push_back(std::move(key)); }
     std::size_t QueuedKeys() const { return queue_.size(); }

@@ -20,6 +20,10 @@ void HeadlessBackend::Append(const std::vector<ScriptItem>& items) {
 }
 
 void HeadlessBackend::PumpEvents(bool key_poll) {
+    // The first look after the program took a key finds no key waiting;
+    // shots and the end of the script still count as reached.
+    const bool hold_keys = key_taken_ && QueuedKeys() == 0;
+    if (hold_keys) key_taken_ = false;
     while (next_ < script_.size() && QueuedKeys() == 0) {
         const ScriptItem& item = script_[next_];
         if (item.kind == ScriptItem::Kind::Wait) {
@@ -35,6 +39,7 @@ void HeadlessBackend::PumpEvents(bool key_poll) {
             ++next_;
             continue;
         }
+        if (hold_keys) return;
         PushKey(item.key);
         last_feed_ = now_;
         idle_polls_ = 0;

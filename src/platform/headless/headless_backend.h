@@ -3,8 +3,9 @@
 // time, tones are logged, screenshots are written as the script asks.
 //
 // Script keys are pressed one at a time: the next one arrives when the
-// program looks for a key and none is waiting, so a screen that discards
-// waiting keys never swallows the rest of the script.
+// program looks for a key and none is waiting. The first look after the
+// program took a key always finds none, so a screen that discards waiting
+// keys never swallows the rest of the script.
 
 #include <cstddef>
 #include <string>
@@ -49,6 +50,7 @@ protected:
     void PlayBeep() override;
     bool InputExhausted() const override;
     void OnIdlePoll() override;
+    void OnKeyTaken() override { key_taken_ = true; }
 
 private:
     void Advance(double seconds);
@@ -59,6 +61,7 @@ private:
     double earliest_next_ = 0;  // set by <wait>
     double last_feed_ = 0;
     int idle_polls_ = 0;
+    bool key_taken_ = false;  // the next look finds no key waiting
     double time_limit_ = 24 * 3600.0;
     std::vector<ToneRecord> tones_;
     std::vector<std::string> shots_;

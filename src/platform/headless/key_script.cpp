@@ -47,6 +47,8 @@ const std::array<NamedKey, 23>& NamedKeys() {
     return keys;
 }
 
+ScriptItem PressItem(Key key) { return {ScriptItem::Kind::Press, std::move(key), {}, 0}; }
+
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
@@ -174,7 +176,7 @@ std::vector<ScriptItem> Parser::Run() {
         }
         if (i + 1 == text_.size()) text_.Fail("lone \"<\" at the end (write \"<<\" for a literal \"<\")", i);
         if (text_[i + 1] == '<') {
-            items_.push_back({.key = key::Char('<')});
+            items_.push_back(PressItem(key::Char('<')));
             ++i;
             continue;
         }
@@ -191,7 +193,7 @@ void Parser::Character(std::size_t index) {
                        ") has no CP437 code",
                    index);
     }
-    items_.push_back({.key = key::Char(static_cast<char>(*code))});
+    items_.push_back(PressItem(key::Char(static_cast<char>(*code))));
 }
 
 // A tag closes on its own line, so a missing '>' is reported where it
@@ -200,8 +202,8 @@ std::size_t Parser::Tag(std::size_t open) {
     std::size_t close = open + 1;
     while (close < text_.size() && text_[close] != '>' && text_[close] != '\n' && text_[close] != '\r') ++close;
     if (close == text_.size() || text_[close] != '>') {
-        text_.Fail("unclosed \"" + std::string(text_.Slice(open, close - 1)) + "\" (missing \">\"; write \"<<\" for a literal \"<\")",
-                   open);
+        const std::string opened(text_.Slice(open, close - 1));
+        text_.Fail("unclosed \"" + opened + "\" (missing \">\"; write \"<<\" for a literal \"<\")", open);
     }
     const std::string_view tag = text_.Slice(open, close);
     const std::string_view inside = tag.substr(1, tag.size() - 2);
@@ -220,7 +222,7 @@ std::size_t Parser::Tag(std::size_t open) {
 void Parser::NamedTag(std::string_view tag, std::string_view name, std::size_t open) {
     for (const NamedKey& named : NamedKeys()) {
         if (named.name == name) {
-            items_.push_back({.key = named.key});
+            items_.push_back(PressItem(named.key));
             return;
         }
     }
@@ -246,7 +248,7 @@ void Parser::ShotTag(std::string_view tag, std::string_view argument, std::size_
     if (path.size() <= 4 || !path.ends_with(".png")) {
         text_.Fail("bad screenshot \"" + std::string(tag) + "\" (expected \"<shot NAME.png>\")", open);
     }
-    items_.push_back({.kind = ScriptItem::Kind::Shot, .path = std::string(path)});
+    items_.push_back({ScriptItem::Kind::Shot, {}, std::string(path), 0});
 }
 
 // Plain decimals only (2, 0.3): no sign, exponent, or "inf".
@@ -270,7 +272,7 @@ void Parser::WaitTag(std::string_view tag, std::string_view argument, std::size_
         text_.Fail("bad wait \"" + std::string(tag) + "\" (expected seconds such as \"<wait 0.3>\" or \"<wait 2>\")",
                    open);
     }
-    items_.push_back({.kind = ScriptItem::Kind::Wait, .seconds = *seconds});
+    items_.push_back({ScriptItem::Kind::Wait, {}, {}, *seconds});
 }
 
 }  // namespace

@@ -1,12 +1,210 @@
 #include "platform/headless/png.h"
 
+#include <png.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
+
+// libpng reports errors by longjmp. Only the small functions marked "jumps"
+// call setjmp; they hold nothing that needs a destructor, and every
+// resource lives in an owner outside them, so a jump leaks nothing.
 
 namespace kanalsim {
 
-RgbImage ToRgb(const Display&) { throw std::runtime_error("not built yet"); }
-void WritePng(const RgbImage&, const std::string&) { throw std::runtime_error("not built yet"); }
-void WritePng(const Display&, const std::string&) { throw std::runtime_error("not built yet"); }
-RgbImage ReadPng(const std::string&) { throw std::runtime_error("not built yet"); }
+namespace {
+
+struct ErrorText {
+    char message[256] = "unknown libpng error";
+};
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+    auto* text = static_cast<ErrorText*>(png_get_error_ptr(png));
+    std::snprintf(text->message, sizeof text->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}  // e.g. odd colour profiles: harmless here
+
+[[noreturn]] void Fail(const std::string& path, const std::string& problem) {
+    throw std::runtime_error("PNG file \"" + path + "\": " + problem);
+}
+
+class File {
+public:
+    File(const std::string& path, const char* mode) : file_(std::fopen(path.c_str(), mode)) {}
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() {
+        if (file_) std::fclose(file_);
+    }
+    std::FILE* get() const { return file_; }
+    // Closes now so a failed final write is seen.
+    bool Close() {
+        std::FILE* f = file_;
+        file_ = nullptr;
+        return std::fclose(f) == 0;
+    }
+
+private:
+    std::FILE* file_;
+};
+
+class PngReader {
+public:
+    PngReader()
+        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &error_, OnPngError, OnPngWarning)),
+          info_(png_ ? png_create_info_struct(png_) : nullptr) {}
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    bool ok() const { return png_ && info_; }
+    png_structp png() const { return png_; }
+    png_infop info() const { return info_; }
+    const char* error() const { return error_.message; }
+
+private:
+    ErrorText error_;
+    png_structp png_;
+    png_infop info_;
+};
+
+class PngWriter {
+public:
+    PngWriter()
+        : png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, &error_, OnPngError, OnPngWarning)),
+          info_(png_ ? png_create_info_struct(png_) : nullptr) {}
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+    ~PngWriter() { png_destroy_write_struct(&png_, &info_); }
+
+    bool ok() const { return png_ && info_; }
+    png_structp png() const { return png_; }
+    png_infop info() const { return info_; }
+    const char* error() const { return error_.message; }
+
+private:
+    ErrorText error_;
+    png_structp png_;
+    png_infop info_;
+};
+
+struct ImageSize {
+    png_uint_32 width = 0, height = 0;
+    std::size_t row_bytes = 0;
+};
+
+// Jumps. Reads the header and sets up conversion of every 8-bit (or
+// 16-bit) colour type to plain RGB; transparency is dropped.
+bool ReadHeader(png_structp png, png_infop info, std::FILE* file, ImageSize* size) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_read_info(png, info);
+    png_set_palette_to_rgb(png);
+    png_set_expand_gray_1_2_4_to_8(png);
+    png_set_gray_to_rgb(png);
+    png_set_strip_16(png);
+    png_set_strip_alpha(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    size->width = png_get_image_width(png, info);
+    size->height = png_get_image_height(png, info);
+    size->row_bytes = png_get_rowbytes(png, info);
+    return true;
+}
+
+// Jumps.
+bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, info);
+    return true;
+}
+
+// Jumps.
+bool WriteRows(png_structp png, png_infop info, std::FILE* file, const ImageSize* size, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, size->width, size->height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, info);
+    return true;
+}
+
+std::vector<png_bytep> RowPointers(std::vector<png_byte>& bytes, png_uint_32 width, png_uint_32 height) {
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = bytes.data() + std::size_t{y} * width * 3;
+    return rows;
+}
+
+void CheckSignature(std::FILE* file, const std::string& path) {
+    png_byte signature[8] = {};
+    const std::size_t got = std::fread(signature, 1, sizeof signature, file);
+    if (got != sizeof signature || png_sig_cmp(signature, 0, sizeof signature) != 0) Fail(path, "not a PNG file");
+    std::rewind(file);
+}
+
+}  // namespace
+
+RgbImage ToRgb(const Display& display) {
+    std::array<Rgb, 16> colours;
+    for (int i = 0; i < 16; ++i) colours[static_cast<std::size_t>(i)] = display.palette[i];
+    RgbImage image{kScreenWidth, kScreenHeight, std::vector<Rgb>(std::size_t{kScreenWidth} * kScreenHeight)};
+    const std::uint8_t* index = display.pixels.Data();
+    for (Rgb& pixel : image.pixels) pixel = colours[*index++ & 15];
+    return image;
+}
+
+void WritePng(const RgbImage& image, const std::string& path) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+        Fail(path, "cannot write an image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                       " with " + std::to_string(image.pixels.size()) + " pixels");
+    }
+    const ImageSize size{static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
+                         static_cast<std::size_t>(image.width) * 3};
+    std::vector<png_byte> bytes(image.pixels.size() * 3);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        bytes[3 * i] = image.pixels[i].r;
+        bytes[3 * i + 1] = image.pixels[i].g;
+        bytes[3 * i + 2] = image.pixels[i].b;
+    }
+    std::vector<png_bytep> rows = RowPointers(bytes, size.width, size.height);
+
+    File file(path, "wb");
+    if (!file.get()) Fail(path, std::string("cannot create: ") + std::strerror(errno));
+    PngWriter writer;
+    if (!writer.ok()) Fail(path, "libpng could not start");
+    if (!WriteRows(writer.png(), writer.info(), file.get(), &size, rows.data())) Fail(path, writer.error());
+    if (!file.Close()) Fail(path, std::string("cannot finish writing: ") + std::strerror(errno));
+}
+
+void WritePng(const Display& display, const std::string& path) { WritePng(ToRgb(display), path); }
+
+RgbImage ReadPng(const std::string& path) {
+    File file(path, "rb");
+    if (!file.get()) Fail(path, std::string("cannot open: ") + std::strerror(errno));
+    CheckSignature(file.get(), path);
+    PngReader reader;
+    if (!reader.ok()) Fail(path, "libpng could not start");
+    ImageSize size;
+    if (!ReadHeader(reader.png(), reader.info(), file.get(), &size)) Fail(path, reader.error());
+    if (size.row_bytes != std::size_t{size.width} * 3) Fail(path, "unsupported pixel format");
+
+    std::vector<png_byte> bytes(std::size_t{size.width} * size.height * 3);
+    std::vector<png_bytep> rows = RowPointers(bytes, size.width, size.height);
+    if (!ReadRows(reader.png(), reader.info(), rows.data())) Fail(path, reader.error());
+
+    RgbImage image{static_cast<int>(size.width), static_cast<int>(size.height), {}};
+    image.pixels.resize(bytes.size() / 3);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = {bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
+    return image;
+}
 
 }  // namespace kanalsim

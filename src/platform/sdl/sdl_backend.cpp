@@ -1,11 +1,145 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_speaker.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace kanalsim {
 
-std::unique_ptr<Platform> CreateSdlBackend(const SdlOptions&) {
-    throw std::runtime_error("SDL backend not built yet");
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kLongestSleepMs = 10;
+constexpr int kBeepHz = 800;
+constexpr double kBeepSeconds = 0.25;
+
+// Holds the video subsystem for as long as the backend lives.
+class SdlVideo {
+public:
+    SdlVideo() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+class SdlBackend : public Platform {
+public:
+    explicit SdlBackend(const SdlOptions& options)
+        : window_(options.scale, options.fullscreen),
+          speaker_(options.mute),
+          start_(SDL_GetPerformanceCounter()),
+          ticks_per_second_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+        SDL_StartTextInput();
+    }
+
+protected:
+    void PumpEvents(bool key_poll) override;
+    void Present() override { ShowIfDue(false); }
+    double Clock() const override;
+    void SleepUpTo(double seconds) override;
+    void PlayTone(int hz, int ticks) override { Sound(hz, ticks / kTimerTickHz); }
+    void PlayBeep() override { Sound(kBeepHz, kBeepSeconds); }
+    void OnIdlePoll() override { SDL_Delay(1); }
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleKeyDown(const SDL_KeyboardEvent& event);
+    void ShowIfDue(bool now);
+    void Sound(int hz, double seconds);
+    void SleepBriefly(double seconds) const;
+
+    SdlVideo video_;  // first in, last out
+    SdlWindow window_;
+    SdlSpeaker speaker_;
+    Uint64 start_;
+    double ticks_per_second_;
+    double last_show_ = -1;
+    // Modifiers of the last key press: its text follows it as its own event.
+    Uint16 text_modifiers_ = KMOD_NONE;
+};
+
+double SdlBackend::Clock() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / ticks_per_second_;
+}
+
+void SdlBackend::PumpEvents(bool) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void SdlBackend::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: throw QuitRequested();
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw QuitRequested();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                window_.MarkStale();
+            break;
+        case SDL_KEYDOWN: HandleKeyDown(event.key); break;
+        case SDL_TEXTINPUT:
+            if (!ModifiersAllowText(text_modifiers_)) break;
+            for (Key& k : KeysFromText(event.text.text)) PushKey(std::move(k));
+            break;
+        default: break;
+    }
+}
+
+void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& event) {
+    text_modifiers_ = event.keysym.mod;
+    if (event.keysym.sym == SDLK_F11) {
+        if (!event.repeat) window_.ToggleFullscreen();
+        return;
+    }
+    Key k = KeyFromKeyDown(event.keysym.sym, event.keysym.mod);
+    if (!k.empty()) PushKey(std::move(k));
+}
+
+void SdlBackend::ShowIfDue(bool now) {
+    const double t = Clock();
+    if (!now && last_show_ >= 0 && t - last_show_ < kFrameSeconds) return;
+    window_.Show(display());
+    last_show_ = t;
+}
+
+void SdlBackend::SleepBriefly(double seconds) const {
+    const int ms = std::clamp(static_cast<int>(seconds * 1000), 0, kLongestSleepMs);
+    // With no event to fill in, this only waits: whatever arrives stays
+    // queued for the next pump.
+    SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void SdlBackend::SleepUpTo(double seconds) {
+    ShowIfDue(true);
+    SleepBriefly(seconds);
+}
+
+void SdlBackend::Sound(int hz, double seconds) {
+    // Timed by the clock, not by the audio queue, so a tone lasts as long
+    // when muted or without a device.
+    const double end = Clock() + seconds;
+    speaker_.Start(hz, seconds);
+    for (double left = seconds; left > 0; left = end - Clock()) {
+        // Only pump: the window stays responsive and can be closed, but
+        // trapped keys wait for the program's next serve point.
+        PumpEvents(false);
+        ShowIfDue(false);
+        SleepBriefly(left);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateSdlBackend(const SdlOptions& options) {
+    return std::make_unique<SdlBackend>(options);
 }
 
 }  // namespace kanalsim

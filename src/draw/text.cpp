@@ -1,0 +1,98 @@
+#include "draw/text.h"
+
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "draw/char_grid.h"
+#include "draw/cp437.h"
+#include "platform/platform.h"
+
+namespace kanalsim {
+
+namespace {
+
+constexpr int kFirstRegisteredFont = 30;
+constexpr int kAdapterAdvance = 8;
+constexpr double kKeyPollPause = 0.05;
+
+constexpr std::string_view kNoBufferLine1 =
+    "LAUFZEITFEHLER: POWERGRAPH GRAPHIKPUFFER KONNTE NICHT EINGERICHTET WERDEN.";
+constexpr std::string_view kNoBufferLine2 =
+    "ÄNDERN SIE DEN WERT VON %PBG.MEMSPACE IN PBGRAPH.INC AUF MIND. 1024 BYTES.";
+
+void DrawGlyph(Framebuffer& pixels, const Glyph& glyph, int pen_x, int cell_top, int colour) {
+    for (int gy = 0; gy < glyph.height; ++gy) {
+        const int y = cell_top + glyph.top + gy;
+        for (int gx = 0; gx < glyph.width; ++gx) {
+            const int x = pen_x + glyph.left + gx;
+            if (glyph.Ink(gx, gy) && Framebuffer::Contains(x, y)) pixels.Set(x, y, colour);
+        }
+    }
+}
+
+void WaitForAnyKey(Platform& platform) {
+    while (platform.ReadKey().empty()) platform.Wait(kKeyPollPause);
+}
+
+}  // namespace
+
+bool ReserveWorkBuffer(std::size_t bytes) {
+    // Kept for the whole run, as the kit keeps its buffer.
+    static std::vector<std::uint8_t> buffer;
+    try {
+        buffer.assign(bytes, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    return true;
+}
+
+bool TextKit::GraphicsStart(Platform& platform, CharGrid& text_screen, const ReserveBuffer& reserve) {
+    if (reserve(kTextKitBufferBytes)) return true;
+    platform.Beep();
+    text_screen.Locate(1, 1);
+    text_screen.Print(kNoBufferLine1);
+    text_screen.Locate(2, 1);
+    text_screen.Print(kNoBufferLine2);
+    WaitForAnyKey(platform);
+    return false;
+}
+
+void TextKit::RegisterFont(int id, const BitmapFont* font) {
+    if (id < kFirstRegisteredFont || id >= static_cast<int>(fonts_.size())) {
+        throw std::invalid_argument("registered font ids are 30.." + std::to_string(fonts_.size() - 1));
+    }
+    fonts_[static_cast<std::size_t>(id)] = font;
+}
+
+void TextKit::SetAdapterFont(int id, const BitmapFont* font) {
+    if (id < 0 || id >= kFirstRegisteredFont) throw std::invalid_argument("adapter font ids are 0..29");
+    fonts_[static_cast<std::size_t>(id)] = font;
+}
+
+const BitmapFont* TextKit::Font(int id) const {
+    if (id < 0 || id >= static_cast<int>(fonts_.size())) return nullptr;
+    return fonts_[static_cast<std::size_t>(id)];
+}
+
+void TextKit::TextOut(int y, int x, int colour, int font, int mode, std::string_view text) {
+    TextOutCp437(y, x, colour, font, mode, Cp437FromUtf8(text));
+}
+
+void TextKit::TextOutCp437(int y, int x, int colour, int font, int mode, std::string_view cp437) {
+    const BitmapFont* bitmap_font = Font(font);
+    if (!bitmap_font) return;
+    const bool adapter = font < kFirstRegisteredFont;
+    int pen_x = x;
+    for (char c : cp437) {
+        const Glyph& glyph = bitmap_font->GlyphFor(static_cast<std::uint8_t>(c));
+        DrawGlyph(pixels_, glyph, pen_x, y, colour & 15);
+        pen_x += adapter ? kAdapterAdvance : glyph.advance + mode;
+    }
+}
+
+}  // namespace kanalsim
