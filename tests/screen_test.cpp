@@ -332,7 +332,7 @@ TEST_F(ScreenCircle, AxisPixelsAndWithinRadius) {
         }
         for (auto [x, y] : lit) {
             EXPECT_LE(std::max(std::abs(x - 320), std::abs(y - 240)), r);
-            EXPECT_LT(std::fabs(std::hypot(x - 320, y - 240) - r), 0.75) << "r " << r;
+            EXPECT_LT(std::fabs(std::hypot(x - 320, y - 240) - r), 0.5) << "r " << r;
         }
     }
 }
@@ -600,6 +600,12 @@ TEST_F(ScreenClip, BoxesPartlyOffScreen) {
     screen.Clear();
     screen.FillBox(600, 400, 700, 500, 1);
     EXPECT_EQ(Lit(fb()).size(), 40u * 80);
+    screen.Clear();
+    screen.FillBox(-5, 10, 700, 12, 1);  // full rows
+    const PixelSet rows = Lit(fb());
+    EXPECT_EQ(rows.size(), 3u * kScreenWidth);
+    EXPECT_EQ(rows.begin()->second, 10);
+    EXPECT_EQ(rows.rbegin()->second, 12);
 }
 
 TEST_F(ScreenClip, NanDrawsNothingAndHugeValuesTerminate) {

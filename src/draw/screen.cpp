@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <iterator>
 #include <vector>
 
 namespace kanalsim {
@@ -241,53 +240,78 @@ private:
 
 // ---- Flood fill -----------------------------------------------------------
 
+// Runs are found with memchr on the picture itself, so the whole-screen
+// fill costs a few memset-speed passes per row.
+
 constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
 
-// out[x] = 1 where row[x] == value, else 0; eight bytes at a time, as the
-// byte loop is not vectorised for possibly aliasing rows.
-void MarkEqualBytes(const std::uint8_t* row, std::uint8_t* out, std::uint8_t value) {
-    static_assert(kScreenWidth % 8 == 0);
-    constexpr std::uint64_t kLow7 = kEveryByte * 0x7F;
-    for (int x = 0; x < kScreenWidth; x += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, row + x, 8);
-        word ^= kEveryByte * value;
-        // Top bit of each byte set exactly where the byte is zero.
-        const std::uint64_t zero_bytes = ~(((word & kLow7) + kLow7) | word | kLow7);
-        const std::uint64_t marks = zero_bytes >> 7;
-        std::memcpy(out + x, &marks, 8);
-    }
+// First x in [x, end) holding `value`, or end.
+int FindForward(const std::uint8_t* bytes, int x, int end, std::uint8_t value) {
+    if (x >= end) return end;
+    const void* hit = std::memchr(bytes + x, value, static_cast<std::size_t>(end - x));
+    return hit ? static_cast<int>(static_cast<const std::uint8_t*>(hit) - bytes) : end;
 }
 
-// Per-fill map of blocked pixels (1: border or already filled, 0: open).
-// A row is derived from the picture the first time the fill reaches it, so
-// small fills stay cheap and nothing needs clearing between fills.
+// First x in [x, end) not holding `value`, or end; whole words at a time.
+int SkipForward(const std::uint8_t* bytes, int x, int end, std::uint8_t value) {
+    const std::uint64_t all = kEveryByte * value;
+    for (std::uint64_t word; end - x >= 8; x += 8) {
+        std::memcpy(&word, bytes + x, 8);
+        if (word != all) break;
+    }
+    while (x < end && bytes[x] == value) ++x;
+    return x;
+}
+
+// Smallest x' >= begin such that bytes[x' .. x) hold no `value`.
+int ExtendBackward(const std::uint8_t* bytes, int x, int begin, std::uint8_t value) {
+    constexpr std::uint64_t kLow7 = kEveryByte * 0x7F;
+    for (std::uint64_t word; x - begin >= 8; x -= 8) {
+        std::memcpy(&word, bytes + x - 8, 8);
+        word ^= kEveryByte * value;
+        const std::uint64_t zero_bytes = ~(((word & kLow7) + kLow7) | word | kLow7);
+        if (zero_bytes != 0) break;
+    }
+    while (x > begin && bytes[x - 1] != value) --x;
+    return x;
+}
+
+// A filled run [left, end) of row y.
+struct FillRun {
+    int y, left, end;
+};
+
+// Where to look for a run: any pixel of it, and the run it was seen from,
+// which needs no second look.
+struct FillSeed {
+    int x, y;
+    FillRun parent;
+};
+
+// Which pixels the current fill has filled: those whose stamp is the
+// fill's pass number, so the stamps need clearing only when it wraps.
 class FillScratch {
 public:
-    void Begin(int border) {
-        border_ = static_cast<std::uint8_t>(border);
+    void Begin() {
         if (++pass_ == 0) {
-            std::fill(std::begin(row_pass_), std::end(row_pass_), 0u);
+            std::fill(stamps_.begin(), stamps_.end(), std::uint8_t{0});
             pass_ = 1;
         }
         stack.clear();
     }
-    std::uint8_t* BlockedRow(const Framebuffer& fb, int y) {
-        std::uint8_t* blocked = blocked_.data() + static_cast<std::size_t>(y) * kScreenWidth;
-        if (row_pass_[y] != pass_) {
-            row_pass_[y] = pass_;
-            MarkEqualBytes(fb.Row(y), blocked, border_);
-        }
-        return blocked;
+    bool IsFilled(int x, int y) const { return Stamps(y)[x] == pass_; }
+    void MarkFilled(const FillRun& run) {
+        std::memset(Stamps(run.y) + run.left, pass_, static_cast<std::size_t>(run.end - run.left));
     }
 
-    std::vector<Point> stack;
+    std::vector<FillSeed> stack;
 
 private:
-    std::vector<std::uint8_t> blocked_ = std::vector<std::uint8_t>(std::size_t{kScreenWidth} * kScreenHeight);
-    std::uint32_t row_pass_[kScreenHeight] = {};
-    std::uint32_t pass_ = 0;
-    std::uint8_t border_ = 0;
+    std::uint8_t* Stamps(int y) { return stamps_.data() + static_cast<std::size_t>(y) * kScreenWidth; }
+    const std::uint8_t* Stamps(int y) const { return stamps_.data() + static_cast<std::size_t>(y) * kScreenWidth; }
+
+    std::vector<std::uint8_t> stamps_ = std::vector<std::uint8_t>(std::size_t{kScreenWidth} * kScreenHeight);
+    std::uint8_t pass_ = 0;
 };
 
 FillScratch& SharedFillScratch() {
@@ -295,65 +319,48 @@ FillScratch& SharedFillScratch() {
     return scratch;
 }
 
-// True when the 8 * n bytes at p all equal `all`'s bytes.
-template <int n>
-bool WordsEqual(const std::uint8_t* p, std::uint64_t all) {
-    std::uint64_t differ = 0;
-    for (int i = 0; i < n; ++i) {
-        std::uint64_t word;
-        std::memcpy(&word, p + 8 * i, 8);
-        differ |= word ^ all;
-    }
-    return differ == 0;
-}
-
-// First x in [x, end) whose byte is not `value` (0 or 1), or end. Runs are
-// long, so whole words are skipped while they match.
-int SkipForward(const std::uint8_t* bytes, int x, int end, std::uint8_t value) {
-    const std::uint64_t all = kEveryByte * value;
-    while (end - x >= 32 && WordsEqual<4>(bytes + x, all)) x += 32;
-    while (end - x >= 8 && WordsEqual<1>(bytes + x, all)) x += 8;
-    while (x < end && bytes[x] == value) ++x;
-    return x;
-}
-
-// Smallest x' >= begin with bytes[x' .. x) all equal to `value`.
-int SkipBackward(const std::uint8_t* bytes, int x, int begin, std::uint8_t value) {
-    const std::uint64_t all = kEveryByte * value;
-    while (x - begin >= 32 && WordsEqual<4>(bytes + x - 32, all)) x -= 32;
-    while (x - begin >= 8 && WordsEqual<1>(bytes + x - 8, all)) x -= 8;
-    while (x > begin && bytes[x - 1] == value) --x;
-    return x;
-}
-
-// One seed for each open run of row y within [left, end).
-void PushRuns(FillScratch& scratch, const std::uint8_t* blocked, int y, int left, int end) {
-    for (int x = SkipForward(blocked, left, end, 1); x < end; x = SkipForward(blocked, x, end, 1)) {
-        scratch.stack.push_back({x, y});
-        x = SkipForward(blocked, x, end, 0);
+// Seeds each unfilled run of row y that meets [from, to). Runs are always
+// filled whole, so one look at a run's first pixel tells.
+void PushRuns(FillScratch& scratch, const Framebuffer& fb, int y, int from, int to, std::uint8_t border,
+              const FillRun& parent) {
+    const std::uint8_t* row = fb.Row(y);
+    for (int x = SkipForward(row, from, to, border); x < to; x = SkipForward(row, x, to, border)) {
+        if (!scratch.IsFilled(x, y)) scratch.stack.push_back({x, y, parent});
+        x = FindForward(row, x, to, border);
     }
 }
 
-// Scanline fill: each popped seed fills its whole open run and seeds the
-// open runs above and below it. Runs are filled whole, so a seed whose
-// pixel is blocked belongs to a run that is done already.
-void FloodFill(Framebuffer& fb, int seed_x, int seed_y, int fill, int border) {
-    FillScratch& scratch = SharedFillScratch();
-    scratch.Begin(border);
-    scratch.stack.push_back({seed_x, seed_y});
-    while (!scratch.stack.empty()) {
-        const Point seed = scratch.stack.back();
-        scratch.stack.pop_back();
-        std::uint8_t* blocked = scratch.BlockedRow(fb, seed.y);
-        if (blocked[seed.x]) continue;
-        const int left = SkipBackward(blocked, seed.x, 0, 0);
-        const int end = SkipForward(blocked, seed.x, kScreenWidth, 0);
-        const auto width = static_cast<std::size_t>(end - left);
-        std::memset(fb.Row(seed.y) + left, fill, width);
-        std::memset(blocked + left, 1, width);
-        for (int y : {seed.y - 1, seed.y + 1}) {
-            if (y >= 0 && y < kScreenHeight) PushRuns(scratch, scratch.BlockedRow(fb, y), y, left, end);
+// Seeds the rows above and below a freshly filled run. On the row it was
+// seen from, the parent run is filled already; only the overhangs remain.
+void PushNeighbours(FillScratch& scratch, const Framebuffer& fb, const FillRun& run, const FillRun& parent,
+                    std::uint8_t border) {
+    for (int y : {run.y - 1, run.y + 1}) {
+        if (y < 0 || y >= kScreenHeight) continue;
+        if (y != parent.y) {
+            PushRuns(scratch, fb, y, run.left, run.end, border, run);
+        } else {
+            PushRuns(scratch, fb, y, run.left, std::min(run.end, parent.left), border, run);
+            PushRuns(scratch, fb, y, std::max(run.left, parent.end), run.end, border, run);
         }
+    }
+}
+
+// Scanline fill with an explicit stack: each seed fills its whole run
+// between border pixels and seeds the unfilled runs next to it.
+void FloodFill(Framebuffer& fb, int seed_x, int seed_y, std::uint8_t fill, std::uint8_t border) {
+    FillScratch& scratch = SharedFillScratch();
+    scratch.Begin();
+    scratch.stack.push_back({seed_x, seed_y, {-1, 0, 0}});
+    while (!scratch.stack.empty()) {
+        const FillSeed seed = scratch.stack.back();
+        scratch.stack.pop_back();
+        if (scratch.IsFilled(seed.x, seed.y)) continue;  // seeded twice before its fill
+        std::uint8_t* row = fb.Row(seed.y);
+        const FillRun run{seed.y, ExtendBackward(row, seed.x, 0, border),
+                          FindForward(row, seed.x, kScreenWidth, border)};
+        std::memset(row + run.left, fill, static_cast<std::size_t>(run.end - run.left));
+        scratch.MarkFilled(run);
+        PushNeighbours(scratch, fb, run, seed.parent, border);
     }
 }
 
@@ -400,6 +407,10 @@ void Screen::FillBox(float x1, float y1, float x2, float y2, std::optional<int> 
     const int bottom = std::min(std::max(ToPixel(y1), ToPixel(y2)), kScreenHeight - 1);
     if (left > right || top > bottom) return;
     const auto c = static_cast<std::uint8_t>(Resolve(colour));
+    if (left == 0 && right == kScreenWidth - 1) {  // whole rows lie back to back
+        std::memset(pixels().Row(top), c, static_cast<std::size_t>(bottom - top + 1) * kScreenWidth);
+        return;
+    }
     for (int y = top; y <= bottom; ++y) {
         std::uint8_t* row = pixels().Row(y);
         std::fill(row + left, row + right + 1, c);
@@ -431,7 +442,8 @@ void Screen::Fill(float x, float y, int fill_colour, int border_colour) {
     if (!Framebuffer::Contains(current_.x, current_.y)) return;
     const int border = border_colour & 15;
     if (pixels().At(current_.x, current_.y) == border) return;
-    FloodFill(pixels(), current_.x, current_.y, fill_colour & 15, border);
+    FloodFill(pixels(), current_.x, current_.y, static_cast<std::uint8_t>(fill_colour & 15),
+              static_cast<std::uint8_t>(border));
 }
 
 void Screen::SetPoint(float x, float y, std::optional<int> colour) {
