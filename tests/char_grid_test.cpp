@@ -9,18 +9,11 @@
 #include <string>
 
 #include "draw/char_grid.h"
+#include "support/fixture_font.h"
 #include "support/probe.h"
 
 namespace kanalsim {
 namespace {
-
-BitmapFont LoadFixtureFont(const std::string& name) {
-    std::ifstream in(std::string(KANALSIM_TEST_DATA) + "/fixtures/" + name, std::ios::binary);
-    if (!in) throw std::runtime_error("missing fixture " + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return BitmapFont::FromBdf(text.str());
-}
 
 PixelArea CellArea(int row, int column) { return {8 * (column - 1), 16 * (row - 1), 8, 16}; }
 

@@ -13,18 +13,11 @@
 #include "draw/char_grid.h"
 #include "draw/line_input.h"
 #include "platform/headless/headless_backend.h"
+#include "support/fixture_font.h"
 #include "support/probe.h"
 
 namespace kanalsim {
 namespace {
-
-BitmapFont LoadFixtureFont(const std::string& name) {
-    std::ifstream in(std::string(KANALSIM_TEST_DATA) + "/fixtures/" + name, std::ios::binary);
-    if (!in) throw std::runtime_error("missing fixture " + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return BitmapFont::FromBdf(text.str());
-}
 
 struct CellText {
     int row, column;
