@@ -1,9 +1,11 @@
-// Drawing costs against the floor: one plain write of every pixel. Each
-// benchmark reports pixels per second (items), so the ratios read directly.
+// Drawing costs against their floors: the plain write of every pixel for
+// the full-screen fills, and writing the very pixels a drawing sets, once,
+// from a list, for text and symbols. Read the ratios of the times.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "app/colour_scheme.h"
 #include "app/fonts.h"
@@ -53,69 +55,92 @@ void BM_FillBoxFullScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FillBoxFullScreen);
 
-// Counts the pixels a drawing sets, to turn its time into a per-pixel rate.
+// Where a drawing sets ink, as offsets into the picture.
 template <typename Draw>
-std::int64_t InkPixels(Draw draw) {
+std::vector<std::size_t> InkOffsets(Draw draw) {
     Display display;
     draw(display);
-    std::int64_t n = 0;
-    for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = 0; x < kScreenWidth; ++x) n += display.pixels.At(x, y) != 0;
-    return n;
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kScreenPixels); ++i)
+        if (display.pixels.Data()[i] != 0) offsets.push_back(i);
+    return offsets;
 }
 
-void BM_ScreenOfText(benchmark::State& state) {
-    static const FontSet fonts = FontSet::LoadEmbedded();
-    if (!fonts.Registered(35)) {
-        state.SkipWithError("no embedded font 35");
-        return;
+// The floor of a drawing: its pixels written once.
+void TouchOnce(benchmark::State& state, const std::vector<std::size_t>& offsets) {
+    Display display;
+    std::uint8_t* pixels = display.pixels.Row(0);
+    std::uint8_t colour = 0;
+    for (auto _ : state) {
+        ++colour;
+        for (std::size_t offset : offsets) pixels[offset] = colour;
+        benchmark::DoNotOptimize(pixels);
     }
-    const std::string line =
-        "  net die Schaltungen nach Ihren individuellen Vorgaben. Danach können Sie die Oszillogramme u1 und u2";
-    auto draw = [&](Display& display) {
-        TextKit text(display.pixels);
-        text.RegisterFont(35, fonts.Registered(35));
-        for (int y = 0; y + 12 <= kScreenHeight; y += 12) text.TextOut(y, 0, 15, 35, 1, line);
-    };
-    const std::int64_t ink = InkPixels(draw);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(offsets.size()));
+}
+
+template <typename Draw>
+void Measure(benchmark::State& state, Draw draw, const std::vector<std::size_t>& offsets) {
     Display display;
     for (auto _ : state) {
         draw(display);
         benchmark::DoNotOptimize(display.pixels.Data());
     }
-    state.SetItemsProcessed(state.iterations() * ink);
-    state.counters["ink_pixels"] = static_cast<double>(ink);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(offsets.size()));
 }
-BENCHMARK(BM_ScreenOfText);
 
-void BM_SymbolStrings(benchmark::State& state) {
+const FontSet& Fonts() {
+    static const FontSet fonts = FontSet::LoadEmbedded();
+    return fonts;
+}
+
+void DrawTextScreen(Display& display) {
+    static const std::string line =
+        "  net die Schaltungen nach Ihren individuellen Vorgaben. Danach können Sie die Oszillogramme u1 und u2";
+    TextKit text(display.pixels);
+    text.RegisterFont(35, Fonts().Registered(35));
+    for (int y = 0; y + 12 <= kScreenHeight; y += 12) text.TextOut(y, 0, 15, 35, 1, line);
+}
+
+void DrawAllSymbols(Display& display) {
     using SymbolDraw = void (*)(Turtle&, std::string_view);
     static constexpr SymbolDraw kSymbols[] = {DrawJfetSymbol, DrawMosDepletionSymbol, DrawMosEnhancementSymbol,
                                               DrawJfetSymbolTurned, DrawMosDepletionSymbolTurned,
                                               DrawMosEnhancementSymbolTurned};
-    const ColourScheme colours;
-    auto draw = [&](Display& display) {
-        Screen screen(display);
-        Turtle turtle(screen, [&](std::string_view name) { return colours.Lookup(name); });
-        int x = 40;
-        for (SymbolDraw symbol : kSymbols) {
-            for (const char* polarity : {"n", "p"}) {
-                screen.MoveTo({x, 240});
-                symbol(turtle, polarity);
-                x += 48;
-            }
+    static const ColourScheme colours;
+    Screen screen(display);
+    Turtle turtle(screen, [](std::string_view name) { return colours.Lookup(name); });
+    int x = 40;
+    for (SymbolDraw symbol : kSymbols) {
+        for (const char* polarity : {"n", "p"}) {
+            screen.MoveTo({x, 240});
+            symbol(turtle, polarity);
+            x += 48;
         }
-    };
-    const std::int64_t ink = InkPixels(draw);
-    Display display;
-    for (auto _ : state) {
-        draw(display);
-        benchmark::DoNotOptimize(display.pixels.Data());
     }
-    state.SetItemsProcessed(state.iterations() * ink);
-    state.counters["ink_pixels"] = static_cast<double>(ink);
 }
+
+bool HaveTextFont(benchmark::State& state) {
+    if (Fonts().Registered(35)) return true;
+    state.SkipWithError("no embedded font 35");
+    return false;
+}
+
+void BM_ScreenOfText(benchmark::State& state) {
+    if (HaveTextFont(state)) Measure(state, DrawTextScreen, InkOffsets(DrawTextScreen));
+}
+BENCHMARK(BM_ScreenOfText);
+
+void BM_ScreenOfTextFloor(benchmark::State& state) {
+    if (HaveTextFont(state)) TouchOnce(state, InkOffsets(DrawTextScreen));
+}
+BENCHMARK(BM_ScreenOfTextFloor);
+
+void BM_SymbolStrings(benchmark::State& state) { Measure(state, DrawAllSymbols, InkOffsets(DrawAllSymbols)); }
 BENCHMARK(BM_SymbolStrings);
+
+void BM_SymbolStringsFloor(benchmark::State& state) { TouchOnce(state, InkOffsets(DrawAllSymbols)); }
+BENCHMARK(BM_SymbolStringsFloor);
 
 }  // namespace
 }  // namespace kanalsim

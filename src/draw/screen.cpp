@@ -46,7 +46,29 @@ i64 CeilDiv(i64 num, i64 den) {  // den > 0
 // Bresenham line between whole-pixel ends, stepping only over the part whose
 // major coordinate lies on the screen. `phase` is the dash step of the
 // first end.
+// Solid axis-parallel lines, the bulk of every symbol and schematic,
+// skip the Bresenham set-up. False when the line is not one of them.
+bool DrawSolidAxisLine(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour, std::uint16_t dash) {
+    if (dash != 0xFFFF) return false;
+    if (y1 == y2) {
+        if (y1 < 0 || y1 >= kScreenHeight) return true;
+        const int left = std::max(std::min(x1, x2), 0);
+        const int right = std::min(std::max(x1, x2), kScreenWidth - 1);
+        if (left <= right) std::memset(fb.Row(y1) + left, colour & 15, static_cast<std::size_t>(right - left + 1));
+        return true;
+    }
+    if (x1 == x2) {
+        if (x1 < 0 || x1 >= kScreenWidth) return true;
+        const int top = std::max(std::min(y1, y2), 0);
+        const int bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
+        for (int y = top; y <= bottom; ++y) fb.Set(x1, y, colour);
+        return true;
+    }
+    return false;
+}
+
 void DrawPixelLine(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour, std::uint16_t dash, i64 phase) {
+    if (DrawSolidAxisLine(fb, x1, y1, x2, y2, colour, dash)) return;
     const i64 dx = i64{x2} - x1;
     const i64 dy = i64{y2} - y1;
     const bool x_major = std::llabs(dx) >= std::llabs(dy);
@@ -375,6 +397,11 @@ int ToPixel(float v) {
 void Screen::Clear() { pixels().Fill(0); }
 
 void Screen::SetBackground(int value) { display_.palette.SetBackgroundEga(value); }
+
+void Screen::Line(Point a, Point b, int colour) {
+    DrawPixelLine(pixels(), a.x, a.y, b.x, b.y, colour & 15, 0xFFFF, 0);
+    current_ = b;
+}
 
 void Screen::Line(float x1, float y1, float x2, float y2, std::optional<int> colour, std::uint16_t dash) {
     DrawLine(pixels(), x1, y1, x2, y2, Resolve(colour), dash);

@@ -51,6 +51,9 @@ public:
     // Leaves the current point at b.
     void Line(float x1, float y1, float x2, float y2, std::optional<int> colour = {},
               std::uint16_t dash = 0xFFFF);
+    // The same between whole pixels, solid, as the turtle draws
+    // (coordinates within a few million pixels).
+    void Line(Point a, Point b, int colour);
     // Outline of the rectangle with corners a and b (current point at b).
     // The dash pattern starts anew on each side, going clockwise from the
     // top left corner, whatever the corner order.

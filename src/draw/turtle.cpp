@@ -1,5 +1,6 @@
 #include "draw/turtle.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -163,18 +164,38 @@ int RoundHalfEven(double v) {
     return static_cast<int>(rounded);
 }
 
+struct CosSin {
+    double cos = 1, sin = 0;
+};
+
+// Cosine and sine of every whole degree, computed once: drawing a turned
+// symbol would otherwise spend most of its time in std::cos and std::sin.
+const CosSin& TurnOf(int degrees) {
+    static const auto table = [] {
+        std::array<CosSin, kFullTurn> t{};
+        for (int d = 0; d < kFullTurn; ++d) {
+            const double radians = d * kPi / 180.0;
+            t[static_cast<std::size_t>(d)] = {std::cos(radians), std::sin(radians)};
+        }
+        return t;
+    }();
+    return table[static_cast<std::size_t>(((degrees % kFullTurn) + kFullTurn) % kFullTurn)];
+}
+
 // Turned counter-clockwise as seen on the screen (y grows downwards).
 Point TurnedStep(int dx, int dy, int degrees) {
-    if (degrees == 0) return {dx, dy};
-    const double radians = degrees * kPi / 180.0;
-    const double c = std::cos(radians);
-    const double s = std::sin(radians);
+    switch (((degrees % kFullTurn) + kFullTurn) % kFullTurn) {  // quarter turns are exact
+        case 0: return {dx, dy};
+        case 90: return {dy, -dx};
+        case 180: return {-dx, -dy};
+        case 270: return {-dy, dx};
+        default: break;
+    }
+    const auto [c, s] = TurnOf(degrees);
     return {RoundHalfEven(SnapToHalf(dx * c + dy * s)), RoundHalfEven(SnapToHalf(dy * c - dx * s))};
 }
 
 bool WithinLimit(std::int64_t v) { return v >= -kCoordinateLimit && v <= kCoordinateLimit; }
-
-float ToFloat(int v) { return static_cast<float>(v); }
 
 }  // namespace
 
@@ -203,8 +224,7 @@ bool Turtle::Move(int dx, int dy, PenMode mode) {
     if (!WithinLimit(to_x) || !WithinLimit(to_y)) return false;
     const Point to{static_cast<int>(to_x), static_cast<int>(to_y)};
 
-    if (mode != PenMode::Lift)
-        screen_.Line(ToFloat(from.x), ToFloat(from.y), ToFloat(to.x), ToFloat(to.y), pen_colour_);
+    if (mode != PenMode::Lift) screen_.Line(from, to, pen_colour_);
     screen_.MoveTo(mode == PenMode::DrawAndReturn ? from : to);
     return true;
 }
