@@ -44,12 +44,15 @@ void DrawSymbols(Program& p) {
         float x;
         const char* polarity;
     } columns[] = {{542, "n"}, {609, "p"}};
+    float turned_x = 360;
     for (const auto& column : columns) {
         for (const SymbolRow& row : kSymbolRows) {
             p.screen.Circle(column.x, static_cast<float>(row.y), 15, c.fgWhite);
             row.upright(p.turtle, column.polarity);
-            p.screen.Circle(column.x - 110, static_cast<float>(row.y) + 240, 15, c.fgWhite);
+            // The turned forms, gate lead down, in one row below.
+            p.screen.Circle(turned_x, 260, 15, c.fgWhite);
             row.turned(p.turtle, column.polarity);
+            turned_x += 45;
         }
     }
 }
