@@ -223,3 +223,24 @@ TEST(Headless, TheTimeLimitStopsARunThatOnlyWaits) {
 
 }  // namespace
 }  // namespace kanalsim
+
+namespace kanalsim {
+namespace {
+
+TEST(Headless, OnlyATimedKeyIsPressedWhileTheProgramWaits) {
+    HeadlessBackend untimed(ParseKeyScript("a"));
+    untimed.ArmTrap(TrapKey::F1);  // arming alone makes no key arrive
+    untimed.Wait(1.0);
+    untimed.ServeTraps();
+    EXPECT_EQ(untimed.ReadKey(), "a");  // the first poll presses it
+
+    HeadlessBackend timed(ParseKeyScript("<wait 0.5><F1>"));
+    double caught_at = -1;
+    timed.ArmTrap(TrapKey::F1);
+    timed.SetTrapHandler(TrapKey::F1, [&] { caught_at = timed.Now(); });
+    timed.Wait(1.0);
+    EXPECT_DOUBLE_EQ(caught_at, 0.5);
+}
+
+}  // namespace
+}  // namespace kanalsim

@@ -74,7 +74,7 @@ TEST(Traps, EachTrapKeyHasItsOwnTrap) {
 }
 
 TEST(Traps, HandlerRunsInsideAWaitAndItsTimeCountsAgainstTheWait) {
-    HeadlessBackend p({Press(kF10), Pause(0.3), Press("k")});
+    HeadlessBackend p({Pause(0), Press(kF10), Pause(0.3), Press("k")});
     std::string log;
     p.ArmTrap(TrapKey::F10);
     p.SetTrapHandler(TrapKey::F10, PanelHandler(p, log, "F10"));
@@ -95,7 +95,7 @@ TEST(Traps, KeyArrivingDuringAWaitIsServedAtOnce) {
 }
 
 TEST(Traps, ServeTrapsRunsAHandlerBetweenDrawingSteps) {
-    HeadlessBackend p({Press(kF10)});
+    HeadlessBackend p({Pause(0), Press(kF10)});  // pressed while the program draws
     int runs = 0;
     p.ArmTrap(TrapKey::F10);
     p.SetTrapHandler(TrapKey::F10, [&] { ++runs; });
@@ -106,7 +106,7 @@ TEST(Traps, ServeTrapsRunsAHandlerBetweenDrawingSteps) {
 
 TEST(Traps, KeyCaughtBeforeItsHandlerIsInstalledActsOnceItIs) {
     // Armed while a screen is still being drawn; the handler comes later.
-    HeadlessBackend p({Press(kLeft), Press("x")});
+    HeadlessBackend p({Pause(0), Press(kLeft), Press("x")});
     std::string log;
     p.ArmTrap(TrapKey::Left);
     p.Wait(0.5);  // caught and kept
@@ -117,7 +117,7 @@ TEST(Traps, KeyCaughtBeforeItsHandlerIsInstalledActsOnceItIs) {
 }
 
 TEST(Traps, DisarmingDropsACaughtKey) {
-    HeadlessBackend p({Press(kLeft), Press("x")});
+    HeadlessBackend p({Pause(0), Press(kLeft), Press("x")});
     std::string log;
     p.ArmTrap(TrapKey::Left);
     p.Wait(0.5);
@@ -150,7 +150,7 @@ TEST(Traps, HandlersDoNotNestAndATrapKeyDuringOneRunsAfterIt) {
 
 TEST(Traps, AHandlerThatThrowsUnwindsTheWaitAndLeavesTrapsWorking) {
     // A new calculation abandons whatever runs by unwinding to the screen loop.
-    HeadlessBackend p({Press(kF10), Press(kF10), Press("x")});
+    HeadlessBackend p({Pause(0), Press(kF10), Pause(0), Press(kF10), Press("x")});
     int runs = 0;
     p.ArmTrap(TrapKey::F10);
     p.SetTrapHandler(TrapKey::F10, [&] {

@@ -43,4 +43,13 @@ struct ColourScheme {
     std::optional<int> Lookup(std::string_view name) const;
 };
 
+// The colour-menu keys that choose a scheme: Enter (full colour), "c"
+// (white background, coloured), "f" (black background, coloured), "w"
+// (black background, white), "s" (white background, dark).
+bool IsSchemeKey(std::string_view key);
+
+// Sets every entry to the column of that key; any other key changes
+// nothing and returns false. panelSymbolInk is set by "c" only.
+bool ApplyScheme(ColourScheme& scheme, std::string_view key);
+
 }  // namespace kanalsim

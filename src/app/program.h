@@ -14,6 +14,16 @@
 
 namespace kanalsim {
 
+// Tone frequencies in Hz, as stored; a tone plays the nearest whole hertz.
+struct NoteTable {
+    float A4 = 440.0f;
+    float C5 = 523.25f;
+    float E5 = 659.26f;
+    float F5 = 698.46f;
+    float G5 = 783.99f;
+    float C6 = 1046.5f;
+};
+
 struct Program {
     Program(Platform& host, const FontSet& font_set)
         : platform(host),
@@ -25,14 +35,26 @@ struct Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    // Plays a note of the table for a number of 18.2 Hz ticks.
+    void PlayNote(float hz, int ticks);
+
     Platform& platform;
     const FontSet& fonts;
     ColourScheme colours;
-    Screen screen;
+    Screen screen;  // also holds the drawing origin
     TextKit text;
     CharGrid grid;
     Turtle turtle;
-    std::string channelPolarity = "n";
+
+    std::string schemeKey;        // the key of the last colour-menu choice
+    std::string channelPolarity;  // "n" or "p" (the raw key while it is asked)
+    std::string channelPrefix;    // "N-" or "P-"
+    int designVariant = 0;        // 0 basic, 1 divider variant
+    NoteTable notes;
+    float pi = 0;
+    std::string versionMark;
+    Key menuKey;
+    Key exitKey;
 };
 
 }  // namespace kanalsim

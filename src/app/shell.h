@@ -2,17 +2,31 @@
 // The program is one loop over screens: a screen draws, waits and returns
 // the screen to enter next, so going back and forth never grows the stack.
 
+#include <string>
+
 namespace kanalsim {
 
 struct Program;
 
-enum class ScreenId { Demo, Exit };
+enum class ScreenId {
+    MainMenu,
+    ColourMenu,
+    AskChannel,
+    ConfirmExit,
+    FetTypeOverview,
+    CircuitOverview,
+    Exit,
+};
 
-// Starts the text kit and registers the fonts; false when the program must
-// end at once.
+// Fills the note table, the version mark and pi, starts the text kit,
+// registers the fonts and applies the white-background scheme; false when
+// the program must end at once.
 bool StartUp(Program& program);
 ScreenId RunScreen(ScreenId id, Program& program);
-// StartUp, then screens until one returns Exit.
+// StartUp, then screens from the main menu on until one returns Exit.
 void RunProgram(Program& program);
+
+// The short version mark of the bottom bars: at most 11 characters.
+std::string VersionMark();
 
 }  // namespace kanalsim

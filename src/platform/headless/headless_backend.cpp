@@ -28,6 +28,7 @@ void HeadlessBackend::PumpEvents(bool key_poll) {
         const ScriptItem& item = script_[next_];
         if (item.kind == ScriptItem::Kind::Wait) {
             earliest_next_ = std::max(earliest_next_, last_feed_) + item.seconds;
+            timed_ = true;
             ++next_;
             continue;
         }
@@ -40,7 +41,9 @@ void HeadlessBackend::PumpEvents(bool key_poll) {
             continue;
         }
         if (hold_keys) return;
+        if (!key_poll && !timed_) return;  // only a timed key is pressed while the program waits
         PushKey(item.key);
+        timed_ = false;
         last_feed_ = now_;
         idle_polls_ = 0;
         ++next_;

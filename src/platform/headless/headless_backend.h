@@ -5,7 +5,9 @@
 // Script keys are pressed one at a time: the next one arrives when the
 // program looks for a key and none is waiting. The first look after the
 // program took a key always finds none, so a screen that discards waiting
-// keys never swallows the rest of the script.
+// keys never swallows the rest of the script. A key after <wait S> is
+// pressed at its time even while the program waits or draws, so a trap key
+// can act in the middle of a screen.
 
 #include <cstddef>
 #include <string>
@@ -62,6 +64,7 @@ private:
     double last_feed_ = 0;
     int idle_polls_ = 0;
     bool key_taken_ = false;  // the next look finds no key waiting
+    bool timed_ = false;      // the next key follows a <wait>
     double time_limit_ = 24 * 3600.0;
     std::vector<ToneRecord> tones_;
     std::vector<std::string> shots_;

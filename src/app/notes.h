@@ -1,0 +1,20 @@
+#pragma once
+// The notes on the program (F1) and on printing (F2): key-trap handlers
+// that write into the main menu's lower panel while it or one of its
+// prompts waits, then return to that wait.
+
+namespace kanalsim {
+
+struct Program;
+
+// Installs both handlers (the main menu arms the traps).
+void InstallNotesHandlers(Program& program);
+
+enum class Notes { Program, Printing };
+
+// Shows a notes panel and waits for a key. The other notes key switches
+// to its panel; any other key, the same notes key included, closes it.
+// The closing key is used up.
+void ShowNotes(Program& program, Notes first);
+
+}  // namespace kanalsim

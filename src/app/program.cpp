@@ -1,0 +1,12 @@
+#include "app/program.h"
+
+#include <cmath>
+
+namespace kanalsim {
+
+void Program::PlayNote(float hz, int ticks) {
+    // Nearest whole hertz, ties to even: 1046.5 plays as 1046.
+    platform.Tone(static_cast<int>(std::nearbyint(hz)), ticks);
+}
+
+}  // namespace kanalsim

@@ -1,0 +1,34 @@
+#include "app/prompt.h"
+
+#include "app/program.h"
+
+namespace kanalsim {
+
+Key BlinkUntilKey(Program& p, const PromptPlace& place, std::initializer_list<PromptStep> pass) {
+    Key key;
+    do {
+        for (const PromptStep& step : pass) {
+            switch (step.kind) {
+                case PromptStep::Kind::Read:
+                    key = p.platform.ReadKey();
+                    break;
+                case PromptStep::Kind::Show:
+                    p.text.TextOut(place.y, place.x, step.colour, place.font, place.mode, step.text);
+                    break;
+                case PromptStep::Kind::Wait:
+                    p.platform.Wait(step.seconds);
+                    break;
+            }
+        }
+    } while (key.empty());
+    return key;
+}
+
+Key WaitForAnyKey(Program& p) {
+    Key key;
+    // Short pauses keep a desktop backend from spinning.
+    while ((key = p.platform.ReadKey()).empty()) p.platform.Wait(0.02);
+    return key;
+}
+
+}  // namespace kanalsim

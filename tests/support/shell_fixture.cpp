@@ -1,0 +1,30 @@
+#include "support/shell_fixture.h"
+
+namespace kanalsim {
+
+const FontSet& TestFonts() {
+    static const FontSet fonts = FontSet::LoadEmbedded();
+    return fonts;
+}
+
+ShellRun::ShellRun(std::string_view script) {
+    backend.Type(script);
+    StartUp(program);
+}
+
+ScreenId ShellRun::RunUntil(ScreenId first, ScreenId until) {
+    ScreenId id = first;
+    do {
+        id = RunScreen(id, program);
+    } while (id != until && id != ScreenId::Exit);
+    return id;
+}
+
+void ShellRun::RunToEnd() {
+    try {
+        for (ScreenId id = ScreenId::MainMenu; id != ScreenId::Exit;) id = RunScreen(id, program);
+    } catch (const InputEnded&) {
+    }
+}
+
+}  // namespace kanalsim
