@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libc++-dev libc++abi-dev
   xvfb xauth xdotool
+  python3
 )
 
 missing=()

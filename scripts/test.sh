@@ -14,6 +14,10 @@ for preset in debug sanitize; do
   ctest --preset "$preset" -j"$jobs"
 done
 
+echo "== font tools and the fonts' widths, heights and coverage"
+python3 -m unittest discover -s tools/fonts
+python3 tools/fonts/check_fonts.py
+
 echo "== program core with clang and libc++"
 cmake -S . -B build/libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="-stdlib=libc++" \
   -DKANALSIM_SDL=OFF -DKANALSIM_TESTS=OFF -DKANALSIM_BENCH=OFF -DKANALSIM_WERROR=ON >/dev/null

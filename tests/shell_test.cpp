@@ -79,6 +79,7 @@ TEST(MainMenu, EnterEchoesGlyph13) {
     expected.Fill(0);  // the cleared screen: palette entry 0
     TextKit text(expected);
     text.RegisterFont(31, TestFonts().Registered(31));
+    text.TextOut(288, 366, run.program.colours.bgLightGrey, 31, 1, "?");  // the erased prompt
     text.TextOut(288, 366, run.program.colours.hintColour, 31, 1, "\r");
     const PixelArea echo = Corners(366, 288, 380, 299);
     EXPECT_EQ(Sketch(run.pixels(), echo), Sketch(expected, echo));
