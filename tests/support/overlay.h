@@ -87,6 +87,7 @@ public:
 private:
     struct Scratch;
     const BitmapFont& Require(int font) const;
+    int Advance(const PlacedText& text) const;  // the pen's move, mode pixels included
     void Render(const PlacedText& text, EraseBox erase) const;
     std::unique_ptr<Scratch> scratch_;
 };
