@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <string>
 
 namespace kanalsim {
@@ -69,16 +70,10 @@ public:
     }
 
     [[noreturn]] void Fail(std::string_view problem) const {
-        std::string message = "turtle: ";
-        message += problem;
-        message += ": \"";
-        message += text_.substr(start_, pos_ - start_);
-        message += "\" at position ";
-        message += std::to_string(start_);
-        message += " in \"";
-        message += text_;
-        message += '"';
-        throw TurtleError(message);
+        std::ostringstream message;
+        message << "turtle: " << problem << ": \"" << text_.substr(start_, pos_ - start_) << "\" at position "
+                << start_ << " in \"" << text_ << '"';
+        throw TurtleError(message.str());
     }
 
 private:
@@ -156,13 +151,8 @@ double SnapToHalf(double v) {
     return std::fabs(v - half) <= 1e-9 * std::fmax(1.0, std::fabs(v)) ? half : v;
 }
 
-int RoundHalfEven(double v) {
-    const double below = std::floor(v);
-    const double fraction = v - below;
-    double rounded = below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded += 1;
-    return static_cast<int>(rounded);
-}
+// The default floating-point rounding mode rounds ties to even.
+int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 struct CosSin {
     double cos = 1, sin = 0;
@@ -170,7 +160,7 @@ struct CosSin {
 
 // Cosine and sine of every whole degree, computed once: drawing a turned
 // symbol would otherwise spend most of its time in std::cos and std::sin.
-const CosSin& TurnOf(int degrees) {
+const CosSin& TurnOf(int turn) {  // turn: 0..359
     static const auto table = [] {
         std::array<CosSin, kFullTurn> t{};
         for (int d = 0; d < kFullTurn; ++d) {
@@ -179,19 +169,22 @@ const CosSin& TurnOf(int degrees) {
         }
         return t;
     }();
-    return table[static_cast<std::size_t>(((degrees % kFullTurn) + kFullTurn) % kFullTurn)];
+    return table[static_cast<std::size_t>(turn)];
 }
 
 // Turned counter-clockwise as seen on the screen (y grows downwards).
-Point TurnedStep(int dx, int dy, int degrees) {
-    switch (((degrees % kFullTurn) + kFullTurn) % kFullTurn) {  // quarter turns are exact
+// The turn angle as 0..359 degrees.
+int NormalTurn(int degrees) { return ((degrees % kFullTurn) + kFullTurn) % kFullTurn; }
+
+Point TurnedStep(int dx, int dy, int turn) {
+    switch (turn) {  // quarter turns are exact
         case 0: return {dx, dy};
         case 90: return {dy, -dx};
         case 180: return {-dx, -dy};
         case 270: return {-dy, dx};
         default: break;
     }
-    const auto [c, s] = TurnOf(degrees);
+    const auto [c, s] = TurnOf(turn);
     return {RoundHalfEven(SnapToHalf(dx * c + dy * s)), RoundHalfEven(SnapToHalf(dy * c - dx * s))};
 }
 
@@ -205,6 +198,7 @@ void Turtle::Draw(std::string_view commands) {
         const char letter = reader.Peek();
         if (letter == 'T') {
             angle_ = ReadTurn(reader);
+            turn_ = NormalTurn(angle_);
         } else if (letter == 'C') {
             if (!SetColour(ReadColourName(reader))) reader.Fail("unknown colour variable");
         } else if (letter == 'B' && reader.Peek(1) == 'M') {
@@ -217,7 +211,7 @@ void Turtle::Draw(std::string_view commands) {
 }
 
 bool Turtle::Move(int dx, int dy, PenMode mode) {
-    const Point step = TurnedStep(dx, dy, angle_);
+    const Point step = TurnedStep(dx, dy, turn_);
     const Point from = screen_.CurrentPoint();
     const std::int64_t to_x = std::int64_t{from.x} + step.x;
     const std::int64_t to_y = std::int64_t{from.y} + step.y;

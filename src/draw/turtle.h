@@ -55,6 +55,7 @@ private:
     Screen& screen_;
     ColourLookup colours_;
     int angle_ = 0;
+    int turn_ = 0;  // angle_ as 0..359, for the moves
     int pen_colour_ = 15;
 };
 

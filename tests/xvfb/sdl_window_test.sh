@@ -25,9 +25,19 @@ rm -rf "$out"
 mkdir -p "$out"
 xvfb_pid=""
 app_pid=""
+stop() {  # PID: asks first, so Xvfb removes its lock file
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 30); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  stop "$app_pid"
+  stop "$xvfb_pid"
 }
 trap cleanup EXIT
 
@@ -62,7 +72,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -s "$out/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(tr -d '[:space:]' <"$out/display")"
+display=$(tr -d '[:space:]' <"$out/display")
+export DISPLAY=":$display"
 unset WAYLAND_DISPLAY
 
 SDL_VIDEODRIVER=x11 "$kanalsim" --scale 1 --mute >"$out/kanalsim.log" 2>&1 &
