@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "draw/bitmap_font.h"
 
@@ -95,5 +96,9 @@ private:
 // Numerator and denominator ink within the bar's columns x1..x2; the miss
 // is the farthest either reaches past the bar's ends.
 Fit FractionFit(const InkExtent& numerator, const InkExtent& denominator, int x1, int x2);
+
+// Every text of the screens' overlay table, defined with the table in
+// tests/overlay_test.cpp; the font coverage test checks their characters.
+std::vector<PlacedText> ScreenLayoutTexts();
 
 }  // namespace kanalsim

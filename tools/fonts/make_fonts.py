@@ -167,7 +167,9 @@ def build_32():
     set_widths(b, {".": (4, "pad"), "u": (6, "stretch"), **digits(6, "pad")})
     # Wider still, so that values and units set side by side keep a gap.
     set_widths(b, {"=": (7, "extend"), "R": (6, "stretch"), "S": (6, "stretch"),
-                   "U": (6, "stretch"), "g": (6, "stretch"), "n": (6, "stretch"), "u": (7, "pad")})
+                   "U": (6, "stretch"), "g": (6, "stretch"), "n": (6, "stretch"), "u": (7, "pad"),
+                   # A fraction bar of the worked solutions ends right before a "≥".
+                   "≥": (6, "pad")})
     return b
 
 
@@ -196,7 +198,8 @@ def build_35():
     b.take_mirrored("⌐", "¬")
     b.take(sources.unicode_font(x11(X11_MISC, "6x12")), glyphops.trimmed)
     b.take_blank(3)
-    set_widths(b, {"A": (8, "stretch"), "D": (7, "tighten"), "s": (6, "stretch")})
+    # "d" 7 puts the slash that makes a micro sign over the "u" of "um".
+    set_widths(b, {"A": (8, "stretch"), "D": (7, "tighten"), "s": (6, "stretch"), "d": (7, "pad")})
     return b
 
 
