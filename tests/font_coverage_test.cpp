@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/fonts.h"
+#include "app/screen_text.h"
 #include "draw/cp437.h"
 #include "support/overlay.h"
 
@@ -87,6 +88,8 @@ TEST_P(FontCoverage, EveryCharacterDrawnHasARealGlyph) {
         need(cp437, why);
     };
     for (const PlacedText& text : ScreenLayoutTexts())
+        if (text.font == c.font) need_utf8(text.utf8, "\"" + std::string(text.utf8) + "\"");
+    for (const ScreenText& text : ShellTexts())
         if (text.font == c.font) need_utf8(text.utf8, "\"" + std::string(text.utf8) + "\"");
     if (c.font == kGrid)
         for (std::string_view text : kGridTexts) need_utf8(text, "\"" + std::string(text) + "\"");

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/screen_text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -1453,7 +1455,9 @@ std::vector<PlacedText> SolutionTexts() {
 }
 
 TEST(TextPlacement, EveryTextStaysOnTheScreen) {
-    for (const PlacedText& text : ScreenLayoutTexts())
+    std::vector<PlacedText> texts = ScreenLayoutTexts();
+    for (const ScreenText& t : ShellTexts()) texts.push_back({t.utf8, t.x, t.y, t.font, t.mode});
+    for (const PlacedText& text : texts)
         EXPECT_TRUE(Screen().OnScreen(text)) << text << " ends at x " << text.x + Screen().Width(text) << ", y "
                                              << text.y + Screen().CellHeight(text.font);
 }

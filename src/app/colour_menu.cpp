@@ -3,43 +3,48 @@
 #include "app/main_menu.h"
 #include "app/program.h"
 #include "app/prompt.h"
+#include "app/screen_text.h"
 #include "draw/layout.h"
 
 namespace kanalsim {
 
 namespace {
 
-struct SchemeLine {
-    int y;
-    std::string_view description;
-    std::string_view key;
+// The five descriptions at x 30 and their keys at x 470.
+constexpr ScreenText kSchemeLines[] = {
+    {360, 30, 31, 1, "* Farbdarstellung in vollen Farben  "},
+    {375, 30, 31, 1, "* Hintergrund weiß,    sonst farbig "},
+    {390, 30, 31, 1, "* Hintergrund schwarz, sonst farbig "},
+    {405, 30, 31, 1, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"},
+    {420, 30, 31, 1, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"},
+    {360, 470, 31, 1, "=  RETURN = "},
+    {375, 470, 31, 1, "=  c "},
+    {390, 470, 31, 1, "=  f "},
+    {405, 470, 31, 1, "=  s "},
+    {420, 470, 31, 1, "=  w "},
+    // The Enter symbol after "RETURN =".
+    {363, 558, 31, 1, "\x07"},
+    {360, 562, 31, 1, "─"},
+    {359, 568, 31, 1, "┘"},
 };
 
-constexpr SchemeLine kSchemeLines[] = {
-    {360, "* Farbdarstellung in vollen Farben  ", "=  RETURN = "},
-    {375, "* Hintergrund weiß,    sonst farbig ", "=  c "},
-    {390, "* Hintergrund schwarz, sonst farbig ", "=  f "},
-    {405, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig", "=  s "},
-    {420, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig", "=  w "},
-};
+constexpr PromptPlace kMark{390, 560, 31, 0};
 
 }  // namespace
+
+void AddColourMenuTexts(std::vector<ScreenText>& out) {
+    out.insert(out.end(), std::begin(kSchemeLines), std::end(kSchemeLines));
+    out.push_back({kMark.y, kMark.x, kMark.font, kMark.mode, "?¿"});
+}
 
 ScreenId ShowColourMenu(Program& p) {
     const ColourScheme& c = p.colours;
     Screen& s = p.screen;
     s.FillBox(1, layout::kMenuPanelTop, 638, layout::kMenuPanelBottom, c.bgLightGrey);
-    for (const SchemeLine& line : kSchemeLines) {
-        p.text.TextOut(line.y, 30, c.fgWhite, 31, 1, line.description);
-        p.text.TextOut(line.y, 470, c.fgWhite, 31, 1, line.key);
-    }
-    // The Enter symbol after "RETURN =".
-    p.text.TextOut(363, 558, c.fgWhite, 31, 1, "\x07");
-    p.text.TextOut(360, 562, c.fgWhite, 31, 1, "─");
-    p.text.TextOut(359, 568, c.fgWhite, 31, 1, "┘");
+    for (const ScreenText& line : kSchemeLines) DrawText(p, line, c.fgWhite);
     s.Line(0, layout::kBottomBarLineY, layout::kRight, layout::kBottomBarLineY, c.fgWhite);
 
-    p.schemeKey = BlinkUntilKey(p, {390, 560, 31, 0},
+    p.schemeKey = BlinkUntilKey(p, kMark,
                                 {ReadStep(), ShowStep("?", c.fgRed), WaitStep(0.2), ShowStep("?", c.bgLightGrey),
                                  ShowStep("¿", c.fgLightGreen), WaitStep(0.2), ShowStep("¿", c.bgLightGrey)});
     // The key echoes in the character grid in the main ink.

@@ -3,6 +3,7 @@
 #include "app/notes.h"
 #include "app/program.h"
 #include "app/prompt.h"
+#include "app/screen_text.h"
 #include "draw/layout.h"
 #include "encyclopedia/fet_symbols.h"
 
@@ -10,33 +11,46 @@ namespace kanalsim {
 
 namespace {
 
-struct PlacedText {
-    int y, x;
-    std::string_view text;
+constexpr ScreenText kTitle{0, 45, 34, 1,
+                            ">>>>>        Feldeffekt-Transistoren mit Grundschaltungen        <<<<<"};
+
+constexpr ScreenText kMenuTexts[] = {
+    {30, 40, 31, 1, "-> Übersicht aller FET-Typen              "},
+    {42, 80, 31, 1, "daraus:"},
+    {54, 80, 31, 1, "Aufbau - Beschreibungen - Kennlinien"},
+    {66, 80, 31, 1, "zu den verschiedenen Typen"},
+    {106, 40, 31, 1, "-> Übersicht aller FET-Grundschaltungen  "},
+    {118, 80, 31, 1, "daraus:"},
+    {130, 80, 31, 1, "Berechnungen und Mess-Simulationen"},
+    {142, 80, 31, 1, "der verschiedenen Schaltungen"},
+    {200, 40, 31, 1, "-> Allgemeines:"},
+    {200, 140, 31, 1, "   Farbauswahl           "},
+    {215, 140, 31, 1, "   Hinweise zum Programm "},
+    {230, 140, 31, 1, "   Hinweise zum Drucken  "},
+    {245, 140, 31, 1, "   Programmende          "},
+    // The key column.
+    {30, 350, 31, 1, "= u"},
+    {106, 350, 31, 1, "= s"},
+    {200, 350, 31, 1, "= f"},
+    {215, 350, 31, 1, "= F1"},
+    {230, 350, 31, 1, "= F2"},
+    {245, 350, 31, 1, "= <┘"},
 };
 
-constexpr std::string_view kTitle = ">>>>>        Feldeffekt-Transistoren mit Grundschaltungen        <<<<<";
+constexpr ScreenText kColumnLabels[] = {{177, 517, 35, 1, "N-Kanal"}, {177, 584, 35, 1, "P-Kanal"}};
+constexpr ScreenText kChoose{288, 290, 31, 1, "Auswahl:"};
+constexpr PromptPlace kMenuMark{288, 366, 31, 1};
 
-constexpr PlacedText kMenuTexts[] = {
-    {30, 40, "-> Übersicht aller FET-Typen              "},
-    {42, 80, "daraus:"},
-    {54, 80, "Aufbau - Beschreibungen - Kennlinien"},
-    {66, 80, "zu den verschiedenen Typen"},
-    {106, 40, "-> Übersicht aller FET-Grundschaltungen  "},
-    {118, 80, "daraus:"},
-    {130, 80, "Berechnungen und Mess-Simulationen"},
-    {142, 80, "der verschiedenen Schaltungen"},
-    {200, 40, "-> Allgemeines:"},
-    {200, 140, "   Farbauswahl           "},
-    {215, 140, "   Hinweise zum Programm "},
-    {230, 140, "   Hinweise zum Drucken  "},
-    {245, 140, "   Programmende          "},
+constexpr ScreenText kChannelTexts[] = {
+    {layout::kLegendY, 10, 31, 1, "Auswahl:"},
+    {layout::kLegendY, 80, 31, 1, "N-Kanal-Typ = n    P-Kanal-Typ = p"},
 };
 
-constexpr PlacedText kKeyColumn[] = {
-    {30, 350, "= u"}, {106, 350, "= s"}, {200, 350, "= f"},
-    {215, 350, "= F1"}, {230, 350, "= F2"}, {245, 350, "= <┘"},
-};
+constexpr ScreenText kExitQuestion{440, 50, 31, 1,
+                                   "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "};
+// The Enter symbol in the blank after "j oder".
+constexpr ScreenText kExitEnterSymbol[] = {
+    {443, 425, 31, 1, "\x07"}, {440, 429, 31, 1, "─"}, {439, 435, 31, 1, "┘"}};
 
 using SymbolDraw = void (*)(Turtle&, std::string_view);
 struct SymbolRow {
@@ -69,6 +83,19 @@ void DrawVersionMark(Program& p) {
 
 }  // namespace
 
+void AddMainMenuTexts(std::vector<ScreenText>& out) {
+    out.push_back(kTitle);
+    out.insert(out.end(), std::begin(kMenuTexts), std::end(kMenuTexts));
+    out.insert(out.end(), std::begin(kColumnLabels), std::end(kColumnLabels));
+    out.push_back(kChoose);
+    out.insert(out.end(), std::begin(kChannelTexts), std::end(kChannelTexts));
+    out.push_back(kExitQuestion);
+    out.insert(out.end(), std::begin(kExitEnterSymbol), std::end(kExitEnterSymbol));
+    out.push_back({layout::kLegendY, layout::kVersionMarkX, 31, 1, "V 99.99.99"});  // the longest mark
+    out.push_back({kMenuMark.y, kMenuMark.x, kMenuMark.font, kMenuMark.mode, "?"});
+    out.push_back({440, 560, 31, 0, "¿"});
+}
+
 void ApplySchemeKey(Program& p, std::string_view key) {
     if (ApplyScheme(p.colours, key) && key == "c") p.schemeKey = "c";
 }
@@ -86,7 +113,7 @@ ScreenId ShowMainMenu(Program& p) {
 
     s.FillBox(0, 0, layout::kRight, layout::kTitleBarLineY, c.titleBarColour);
     s.FillBox(0, layout::kBottomBarLineY, layout::kRight, layout::kBottom, c.bgBlue);
-    p.text.TextOut(0, 45, c.titleTextColour, 34, 1, kTitle);
+    DrawText(p, kTitle, c.titleTextColour);
     DrawVersionMark(p);
 
     s.SetInk(c.fgWhite);
@@ -98,8 +125,7 @@ ScreenId ShowMainMenu(Program& p) {
 
     s.FillBox(505, 17, 571, 190, c.bgLightBlue);
     s.FillBox(572, 17, 638, 190, c.bgRed);
-    for (const PlacedText& t : kMenuTexts) p.text.TextOut(t.y, t.x, c.fgWhite, 31, 1, t.text);
-    for (const PlacedText& t : kKeyColumn) p.text.TextOut(t.y, t.x, c.fgWhite, 31, 1, t.text);
+    for (const ScreenText& t : kMenuTexts) DrawText(p, t, c.fgWhite);
 
     s.SetInk(c.fgYellow);
     InstallNotesHandlers(p);
@@ -107,12 +133,11 @@ ScreenId ShowMainMenu(Program& p) {
     // On the coloured columns of the white scheme the symbols are white.
     if (p.schemeKey == "c") c.fgWhite = c.panelSymbolInk;
     DrawSymbolColumns(p);
-    p.text.TextOut(177, 517, c.fgWhite, 35, 1, "N-Kanal");
-    p.text.TextOut(177, 584, c.fgWhite, 35, 1, "P-Kanal");
-    p.text.TextOut(288, 290, c.fgYellow, 31, 1, "Auswahl:");
+    for (const ScreenText& t : kColumnLabels) DrawText(p, t, c.fgWhite);
+    DrawText(p, kChoose, c.fgYellow);
     if (p.schemeKey == "c") c.fgWhite = 8;
 
-    const PromptPlace mark{288, 366, 31, 1};
+    const PromptPlace& mark = kMenuMark;
     p.menuKey = BlinkUntilKey(p, mark,
                               {ReadStep(), ShowStep("?", c.hintColour), WaitStep(0.2),
                                ShowStep("?", c.bgLightGrey), WaitStep(0.2)});
@@ -134,9 +159,9 @@ ScreenId AskChannel(Program& p) {
     p.channelPolarity.clear();
     p.screen.FillBox(1, layout::kBottomBarTop, 638, layout::kBottomBarBottom, c.bgLightGrey);
     DrawVersionMark(p);
-    p.text.TextOut(layout::kLegendY, 10, c.hintColour, 31, 1, "Auswahl:");
+    DrawText(p, kChannelTexts[0], c.hintColour);
     p.screen.FillBox(75, layout::kBottomBarTop, 450, layout::kBottomBarBottom, c.bgLightGrey);
-    p.text.TextOut(layout::kLegendY, 80, c.hintColour, 31, 1, "N-Kanal-Typ = n    P-Kanal-Typ = p");
+    DrawText(p, kChannelTexts[1], c.hintColour);
 
     p.channelPolarity = BlinkUntilKey(p, {layout::kLegendY, 330, 31, 1},
                                       {ReadStep(), WaitStep(0.2), ShowStep("?", c.hintColour), WaitStep(0.2),
@@ -152,12 +177,8 @@ ScreenId ConfirmExit(Program& p) {
     p.PlayNote(p.notes.F5, 3);
     p.PlayNote(p.notes.A4, 3);
     p.PlayNote(p.notes.C6, 5);
-    p.text.TextOut(440, 50, c.fgRed, 31, 1,
-                   "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ");
-    // The Enter symbol in the blank after "j oder".
-    p.text.TextOut(443, 425, c.fgRed, 31, 1, "\x07");
-    p.text.TextOut(440, 429, c.fgRed, 31, 1, "─");
-    p.text.TextOut(439, 435, c.fgRed, 31, 1, "┘");
+    DrawText(p, kExitQuestion, c.fgRed);
+    for (const ScreenText& t : kExitEnterSymbol) DrawText(p, t, c.fgRed);
 
     p.exitKey = BlinkUntilKey(p, {440, 560, 31, 0},
                               {ReadStep(), ShowStep("?", c.fgRed), WaitStep(0.2), ShowStep("?", c.bgLightGrey),

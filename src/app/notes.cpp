@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "app/prompt.h"
+#include "app/screen_text.h"
 #include "draw/layout.h"
 
 namespace kanalsim {
@@ -64,6 +65,16 @@ constexpr NoteLine kPrintingNotes[] = {
      "Achtung: pcxgrab.exe + *.bat-Datei + halbleitkit-Progr. müssen im gleichen Verzeichnis stehen."},
 };
 
+constexpr ScreenText kContinueHint{layout::kLegendY, 5, 31, 0, "-> Weiter mit beliebiger Taste !"};
+
+// The program notes are running text in font 35, the printing notes dense
+// lines in font 32.
+struct NotesFont {
+    int font, mode;
+};
+constexpr NotesFont kProgramNotesFont{35, 1};
+constexpr NotesFont kPrintingNotesFont{32, 0};
+
 int Colour(const ColourScheme& c, Ink ink) {
     switch (ink) {
         case Ink::Yellow: return c.fgYellow;
@@ -80,12 +91,11 @@ void ClearPanel(Program& p) {
 void DrawNotes(Program& p, Notes which) {
     ClearPanel(p);
     const bool program = which == Notes::Program;
-    const int font = program ? 35 : 32;
-    const int mode = program ? 1 : 0;
+    const NotesFont f = program ? kProgramNotesFont : kPrintingNotesFont;
     for (const NoteLine& line : program ? std::span<const NoteLine>(kProgramNotes)
                                         : std::span<const NoteLine>(kPrintingNotes))
-        p.text.TextOut(line.y, line.x, Colour(p.colours, line.ink), font, mode, line.text);
-    p.text.TextOut(layout::kLegendY, 5, p.colours.fgYellow, 31, 0, "-> Weiter mit beliebiger Taste !");
+        p.text.TextOut(line.y, line.x, Colour(p.colours, line.ink), f.font, f.mode, line.text);
+    DrawText(p, kContinueHint, p.colours.fgYellow);
 }
 
 std::optional<Notes> NotesOfKey(const Key& k) {
@@ -95,6 +105,14 @@ std::optional<Notes> NotesOfKey(const Key& k) {
 }
 
 }  // namespace
+
+void AddNotesTexts(std::vector<ScreenText>& out) {
+    for (const NoteLine& line : kProgramNotes)
+        out.push_back({line.y, line.x, kProgramNotesFont.font, kProgramNotesFont.mode, line.text});
+    for (const NoteLine& line : kPrintingNotes)
+        out.push_back({line.y, line.x, kPrintingNotesFont.font, kPrintingNotesFont.mode, line.text});
+    out.push_back(kContinueHint);
+}
 
 void ShowNotes(Program& p, Notes first) {
     // While a panel waits, the notes keys arrive as keys: the other one
