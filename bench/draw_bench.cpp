@@ -19,39 +19,32 @@ namespace {
 
 constexpr std::int64_t kScreenPixels = kScreenWidth * kScreenHeight;
 
-void BM_PlainFill(benchmark::State& state) {
+// Runs a drawing of the whole screen, a new colour (1..14) each time.
+template <typename Draw>
+void MeasureFullScreen(benchmark::State& state, Draw draw) {
     Display display;
+    Screen screen(display);
     int colour = 0;
     for (auto _ : state) {
-        display.pixels.Fill(++colour);
+        colour = colour % 14 + 1;
+        draw(display, screen, colour);
         benchmark::DoNotOptimize(display.pixels.Data());
     }
     state.SetItemsProcessed(state.iterations() * kScreenPixels);
+}
+
+void BM_PlainFill(benchmark::State& state) {
+    MeasureFullScreen(state, [](Display& display, Screen&, int colour) { display.pixels.Fill(colour); });
 }
 BENCHMARK(BM_PlainFill);
 
 void BM_FloodFillFullScreen(benchmark::State& state) {
-    Display display;
-    Screen screen(display);
-    int colour = 1;
-    for (auto _ : state) {
-        colour = colour % 14 + 1;
-        screen.Fill(320, 240, colour, 15);
-        benchmark::DoNotOptimize(display.pixels.Data());
-    }
-    state.SetItemsProcessed(state.iterations() * kScreenPixels);
+    MeasureFullScreen(state, [](Display&, Screen& screen, int colour) { screen.Fill(320, 240, colour, 15); });
 }
 BENCHMARK(BM_FloodFillFullScreen);
 
 void BM_FillBoxFullScreen(benchmark::State& state) {
-    Display display;
-    Screen screen(display);
-    int colour = 0;
-    for (auto _ : state) {
-        screen.FillBox(0, 0, 639, 479, ++colour);
-        benchmark::DoNotOptimize(display.pixels.Data());
-    }
-    state.SetItemsProcessed(state.iterations() * kScreenPixels);
+    MeasureFullScreen(state, [](Display&, Screen& screen, int colour) { screen.FillBox(0, 0, 639, 479, colour); });
 }
 BENCHMARK(BM_FillBoxFullScreen);
 

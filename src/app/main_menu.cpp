@@ -97,7 +97,7 @@ void AddMainMenuTexts(std::vector<ScreenText>& out) {
 }
 
 void ApplySchemeKey(Program& p, std::string_view key) {
-    if (ApplyScheme(p.colours, key) && key == "c") p.schemeKey = "c";
+    if (ApplyScheme(p.colours, key) && key == "c") p.schemeKey = std::string(key);
 }
 
 ScreenId ShowMainMenu(Program& p) {
