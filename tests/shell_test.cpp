@@ -249,7 +249,7 @@ TEST(Notes, TheSameNotesKeyClosesThePanel) {
 
 TEST(Shell, ThousandsOfMenuRoundTripsRunInOneLoop) {
     std::string script;
-    for (int i = 0; i < 2000; ++i) script += "fx";
+    for (int i = 0; i < 3000; ++i) script += "fx";
     ShellRun run(script);
     const auto start = std::chrono::steady_clock::now();
     run.RunToEnd();
