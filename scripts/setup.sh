@@ -8,9 +8,13 @@ packages=(
   libsdl2-dev libpng-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libc++-dev libc++abi-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool desktop-file-utils
   python3
 )
+# --- browser build and its Chromium tests (scripts/build-web.sh, tests/web) ---
+packages+=(emscripten chromium)
+command -v node >/dev/null || packages+=(nodejs npm)
+# --- end of browser build ---
 
 missing=()
 for p in "${packages[@]}"; do

@@ -22,4 +22,11 @@ echo "== program core with clang and libc++"
 cmake -S . -B build/libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="-stdlib=libc++" \
   -DKANALSIM_SDL=OFF -DKANALSIM_TESTS=OFF -DKANALSIM_BENCH=OFF -DKANALSIM_WERROR=ON >/dev/null
 cmake --build build/libcxx -j"$jobs" --target kanalsim_core
+
+# --- browser build and Chromium tests ---
+echo "== browser build and Chromium tests"
+scripts/build-web.sh
+(cd tests/web && npm ci --no-audit --no-fund)
+node --test tests/web/
+# --- end of browser build ---
 echo "all tests passed"

@@ -15,7 +15,8 @@
 #include "app/program.h"
 #include "app/shell.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/headless/png.h"
+#include "platform/image/png.h"
+#include "platform/image/screenshot_file.h"
 #ifdef KANALSIM_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
 #endif
@@ -37,6 +38,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<std::string> tones;
     std::optional<std::string> record;
+    std::string screenshot_dir = ".";
 };
 
 class UsageError : public std::runtime_error {
@@ -55,6 +57,8 @@ void CheckOptions(const Options& o) {
     if (o.keys && o.keys_file) throw UsageError("give either --keys or --keys-file, not both");
     if (o.screenshot && (o.screenshot->size() < 5 || o.screenshot->substr(o.screenshot->size() - 4) != ".png"))
         throw UsageError("--screenshot needs a file name ending in .png");
+    if (const std::string problem = ScreenshotDirProblem(o.screenshot_dir); !problem.empty())
+        throw UsageError("--screenshot-dir: " + problem);
 }
 
 std::string ReadScriptFile(const std::string& path) {
@@ -91,7 +95,7 @@ int RunHeadless(const Options& o, const FontSet& fonts) {
 
 int RunWindowed([[maybe_unused]] const Options& o, [[maybe_unused]] const FontSet& fonts) {
 #ifdef KANALSIM_HAVE_SDL
-    std::unique_ptr<Platform> backend = CreateSdlBackend({o.scale, o.fullscreen, o.mute});
+    std::unique_ptr<Platform> backend = CreateSdlBackend({o.scale, o.fullscreen, o.mute, o.screenshot_dir});
     Program program(*backend, fonts);
     try {
         RunProgram(program);
@@ -114,6 +118,7 @@ int main(int argc, char** argv) {
     app.add_option("--scale", o.scale, "window scale, a whole number (default 2)")->check(CLI::Range(1, 16));
     app.add_flag("--fullscreen", o.fullscreen, "start in full screen (F11 toggles)");
     app.add_flag("--mute", o.mute, "no sound");
+    app.add_option("--screenshot-dir", o.screenshot_dir, "folder where F12 saves the picture (default: current folder)");
     app.add_flag("--headless", o.headless, "run without a window on a virtual clock, fed by a key script");
     app.add_option("--keys", o.keys, "key script text (headless)");
     app.add_option("--keys-file", o.keys_file, "key script file (headless)");

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/headless/png.h"
+#include "platform/image/png.h"
 
 namespace kanalsim {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/headless/png.h"
+#include "platform/image/png.h"
 #include "support/probe.h"
 
 namespace kanalsim {

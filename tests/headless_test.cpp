@@ -9,7 +9,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/headless/png.h"
+#include "platform/image/png.h"
 #include "support/probe.h"
 #include "support/temp_dir.h"
 

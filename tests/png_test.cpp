@@ -1,4 +1,4 @@
-#include "platform/headless/png.h"
+#include "platform/image/png.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

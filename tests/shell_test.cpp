@@ -10,7 +10,7 @@
 
 #include "app/main_menu.h"
 #include "draw/layout.h"
-#include "platform/headless/png.h"
+#include "platform/image/png.h"
 #include "support/probe.h"
 #include "support/shell_fixture.h"
 #include "support/temp_dir.h"

@@ -4,7 +4,7 @@
 #include <exception>
 #include <optional>
 
-#include "platform/headless/png.h"
+#include "platform/image/png.h"
 #include "support/probe.h"
 
 namespace kanalsim {

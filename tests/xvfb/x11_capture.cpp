@@ -28,7 +28,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/headless/png.h"
+#include "platform/image/png.h"
 
 namespace {
 

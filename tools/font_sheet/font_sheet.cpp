@@ -11,7 +11,7 @@
 #include "app/fonts.h"
 #include "draw/screen.h"
 #include "draw/text.h"
-#include "platform/headless/png.h"
+#include "platform/image/png.h"
 
 namespace {
 

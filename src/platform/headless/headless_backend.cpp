@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/headless/png.h"
+#include "platform/image/png.h"
 
 namespace kanalsim {
 

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
+#include "platform/image/screenshot_file.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_speaker.h"
 #include "platform/sdl/sdl_window.h"
@@ -18,6 +20,8 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kLongestSleepMs = 10;
 constexpr int kBeepHz = 800;
 constexpr double kBeepSeconds = 0.25;
+constexpr double kTitleNoteSeconds = 3;
+constexpr const char* kTitle = "kanalsim";
 
 // Holds the video subsystem for as long as the backend lives.
 class SdlVideo {
@@ -36,6 +40,7 @@ public:
     explicit SdlBackend(const SdlOptions& options)
         : window_(options.scale, options.fullscreen),
           speaker_(options.mute),
+          screenshot_dir_(options.screenshot_dir),
           start_(SDL_GetPerformanceCounter()),
           ticks_per_second_(static_cast<double>(SDL_GetPerformanceFrequency())) {
         SDL_StartTextInput();
@@ -54,12 +59,16 @@ private:
     void Handle(const SDL_Event& event);
     void HandleKeyDown(const SDL_KeyboardEvent& event);
     void ShowIfDue(bool now);
+    void SaveScreenshot();
+    void EndTitleNoteIfDue();
     void Sound(int hz, double seconds);
     void SleepBriefly(double seconds) const;
 
     SdlVideo video_;  // first in, last out
     SdlWindow window_;
     SdlSpeaker speaker_;
+    std::filesystem::path screenshot_dir_;
+    double title_note_until_ = -1;  // when the title returns to its plain form
     Uint64 start_;
     double ticks_per_second_;
     double last_show_ = -1;
@@ -74,6 +83,7 @@ double SdlBackend::Clock() const {
 void SdlBackend::PumpEvents(bool) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
+    EndTitleNoteIfDue();
 }
 
 void SdlBackend::Handle(const SDL_Event& event) {
@@ -99,6 +109,10 @@ void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& event) {
         if (!event.repeat) window_.ToggleFullscreen();
         return;
     }
+    if (event.keysym.sym == SDLK_F12) {
+        if (!event.repeat) SaveScreenshot();
+        return;
+    }
     Key k = KeyFromKeyDown(event.keysym.sym, event.keysym.mod);
     if (!k.empty()) PushKey(std::move(k));
 }
@@ -108,6 +122,25 @@ void SdlBackend::ShowIfDue(bool now) {
     if (!now && last_show_ >= 0 && t - last_show_ < kFrameSeconds) return;
     window_.Show(display());
     last_show_ = t;
+}
+
+void SdlBackend::SaveScreenshot() {
+    // The picture as the program drew it, through its palette: the
+    // confirmation goes to the title, never into the picture.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const ScreenshotResult result = SaveScreenshotExclusive(display(), screenshot_dir_, local);
+    const std::string note = result.saved ? "Bild gespeichert: " + result.path.filename().string()
+                                          : "Bild nicht gespeichert: " + result.error;
+    window_.SetTitle(std::string(kTitle) + " \u2013 " + note);
+    title_note_until_ = Clock() + kTitleNoteSeconds;
+}
+
+void SdlBackend::EndTitleNoteIfDue() {
+    if (title_note_until_ < 0 || Clock() < title_note_until_) return;
+    window_.SetTitle(kTitle);
+    title_note_until_ = -1;
 }
 
 void SdlBackend::SleepBriefly(double seconds) const {

@@ -1,7 +1,10 @@
 #pragma once
 // The desktop backend: an SDL2 window showing the picture at an integer
-// scale, keys from the keyboard, tones through SDL audio.
+// scale, keys from the keyboard, tones through SDL audio. F11 (full screen)
+// and F12 (save the picture as a PNG, confirmed in the window title) belong
+// to the host and never reach the program.
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/platform.h"
@@ -12,6 +15,8 @@ struct SdlOptions {
     int scale = 2;
     bool fullscreen = false;
     bool mute = false;
+    // Where F12 saves the picture.
+    std::filesystem::path screenshot_dir = ".";
 };
 
 // Throws std::runtime_error when no window can be opened.

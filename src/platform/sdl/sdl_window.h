@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/display.h"
 
@@ -32,6 +33,7 @@ public:
     // The window was uncovered or resized: draw it again on the next Show.
     void MarkStale() { stale_ = true; }
     void ToggleFullscreen();
+    void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
     bool Fullscreen() const;
     Uint32 Id() const { return SDL_GetWindowID(window_); }
 

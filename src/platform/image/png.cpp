@@ -1,4 +1,4 @@
-#include "platform/headless/png.h"
+#include "platform/image/png.h"
 
 #include <png.h>
 
@@ -125,11 +125,13 @@ bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
 }
 
 // Jumps.
-bool WriteRows(png_structp png, png_infop info, std::FILE* file, const ImageSize* size, png_bytepp rows) {
+bool WriteRows(png_structp png, png_infop info, std::FILE* file, const ImageSize* size, png_bytepp rows,
+               png_color_16p transparent) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, file);
     png_set_IHDR(png, info, size->width, size->height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (transparent) png_set_tRNS(png, info, nullptr, 0, transparent);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, info);
@@ -160,7 +162,7 @@ RgbImage ToRgb(const Display& display) {
     return image;
 }
 
-void WritePng(const RgbImage& image, const std::string& path) {
+void WritePng(const RgbImage& image, const std::string& path, const PngOptions& options) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
         Fail(path, "cannot write an image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
@@ -176,12 +178,41 @@ void WritePng(const RgbImage& image, const std::string& path) {
     }
     std::vector<png_bytep> rows = RowPointers(bytes, size.width, size.height);
 
-    File file(path, "wb");
-    if (!file.get()) Fail(path, std::string("cannot create: ") + std::strerror(errno));
+    png_color_16 key{};
+    if (options.transparent) {
+        key.red = options.transparent->r;
+        key.green = options.transparent->g;
+        key.blue = options.transparent->b;
+    }
+
+    // "x": the exclusive open of C11, so an existing file is never touched.
+    File file(path, options.new_file_only ? "wbx" : "wb");
+    if (!file.get()) {
+        const int error = errno;
+        if (options.new_file_only && error == EEXIST) throw PngFileExists("PNG file \"" + path + "\": exists already");
+        throw PngFileError("PNG file \"" + path + "\": cannot create: " + std::strerror(error), error);
+    }
+    // Only a file this call created may be removed after a failure.
+    const auto remove_new = [&] {
+        if (options.new_file_only) std::remove(path.c_str());
+    };
     PngWriter writer;
-    if (!writer.ok()) Fail(path, "libpng could not start");
-    if (!WriteRows(writer.png(), writer.info(), file.get(), &size, rows.data())) Fail(path, writer.error());
-    if (!file.Close()) Fail(path, std::string("cannot finish writing: ") + std::strerror(errno));
+    if (!writer.ok()) {
+        remove_new();
+        Fail(path, "libpng could not start");
+    }
+    errno = 0;
+    if (!WriteRows(writer.png(), writer.info(), file.get(), &size, rows.data(), options.transparent ? &key : nullptr)) {
+        // A full disk shows as a libpng write error; errno still tells why.
+        const int error = errno;
+        remove_new();
+        throw PngFileError("PNG file \"" + path + "\": " + writer.error(), error);
+    }
+    if (!file.Close()) {
+        const int error = errno;
+        remove_new();
+        throw PngFileError("PNG file \"" + path + "\": cannot finish writing: " + std::strerror(error), error);
+    }
 }
 
 void WritePng(const Display& display, const std::string& path) { WritePng(ToRgb(display), path); }

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds kanalsim for the browser into build/web-site/: the page, its glue
+# and the program as WebAssembly. Offline: Debian's emscripten only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# Debian's emscripten finds its JS tools (acorn for the optimiser) here.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" >/dev/null
+cmake --build build/web -j"$(nproc)" --target kanalsim_web kanalsim_web_check
+site=build/web-site
+rm -rf "$site"
+mkdir -p "$site"
+cp web/* "$site"/
+cp build/web/kanalsim.js build/web/kanalsim.wasm "$site"/
+echo "browser build in $site: $(ls "$site" | tr '\n' ' ')"

@@ -1,0 +1,35 @@
+#pragma once
+// Screenshots a user takes in the window: a file named after the local time
+// in a chosen folder, never replacing a file that is there.
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "platform/display.h"
+
+namespace kanalsim {
+
+// "kanalsim-YYYYMMDD-HHMMSS.png"; the n-th name (n >= 2) of the same time
+// adds "-n" before ".png".
+std::string ScreenshotName(const std::tm& local_time, int n = 1);
+
+// The first of those names with no file in `dir`.
+std::filesystem::path NextScreenshotPath(const std::filesystem::path& dir, const std::tm& local_time);
+
+struct ScreenshotResult {
+    bool saved = false;
+    std::filesystem::path path;  // the file written
+    std::string error;           // why not, short and in German, for the window title
+};
+
+// Writes the picture through its palette to the first free name, each
+// created exclusively: a file that appears meanwhile is skipped, not
+// replaced. Reports failures instead of throwing.
+ScreenshotResult SaveScreenshotExclusive(const Display& display, const std::filesystem::path& dir,
+                                         const std::tm& local_time);
+
+// "" when `dir` is an existing folder, else what is wrong with it.
+std::string ScreenshotDirProblem(const std::filesystem::path& dir);
+
+}  // namespace kanalsim

@@ -1,0 +1,18 @@
+#pragma once
+// The browser backend: the picture on the page's <canvas id="screen">, keys
+// from its `keydown` events, tones through the Web Audio API. Every wait and
+// key poll yields to the browser (ASYNCIFY), so the page stays alive while
+// the program runs its own loops.
+
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace kanalsim {
+
+std::unique_ptr<Platform> CreateWebBackend();
+
+// The picture as RGBA bytes, four per pixel, read through the palette.
+void RgbaFromDisplay(const Display& display, unsigned char* rgba);
+
+}  // namespace kanalsim

@@ -1,0 +1,325 @@
+// kanalsim's browser build in real Chromium, compared pixel for pixel with
+// the headless program given the same keys.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert');
+const http = require('node:http');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { PNG } = require('pngjs');
+const { chromium } = require('playwright-core');
+
+const root = path.resolve(__dirname, '..', '..');
+const site = path.join(root, 'build', 'web-site');
+const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'kanalsim-web-'));
+
+function findOnPath(names) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of names) {
+      const file = path.join(dir, name);
+      try {
+        fs.accessSync(file, fs.constants.X_OK);
+        return file;
+      } catch (e) { /* next */ }
+    }
+  }
+  return null;
+}
+
+function headlessBinary() {
+  if (process.env.KANALSIM_BINARY) return process.env.KANALSIM_BINARY;
+  for (const preset of ['debug', 'release', 'sanitize']) {
+    const file = path.join(root, 'build', preset, 'kanalsim');
+    if (fs.existsSync(file)) return file;
+  }
+  throw new Error('no headless kanalsim: build a preset first (cmake --preset debug) or set KANALSIM_BINARY');
+}
+
+// The headless program's last screen for a key script, as RGBA.
+function headlessPicture(keys) {
+  const file = path.join(tmp, `shot-${Buffer.from(keys).toString('hex') || 'none'}.png`);
+  execFileSync(headlessBinary(), ['--headless', '--keys', keys, '--screenshot', file], { stdio: 'inherit' });
+  const png = PNG.sync.read(fs.readFileSync(file));
+  assert.strictEqual(png.width, 640);
+  assert.strictEqual(png.height, 480);
+  return png.data;
+}
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+                '.wasm': 'application/wasm', '.png': 'image/png' };
+let server;
+let base;
+let browser;
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(site, 'index.html')), 'run scripts/build-web.sh first');
+  server = http.createServer((req, res) => {
+    const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(site, path.normalize(rel));
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  base = `http://127.0.0.1:${server.address().port}/`;
+  const executablePath = process.env.CHROMIUM || findOnPath(['chromium', 'chromium-browser']);
+  assert.ok(executablePath, 'no chromium on PATH (apt-get install chromium) and no CHROMIUM set');
+  browser = await chromium.launch({
+    executablePath,
+    headless: true,
+    args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+  fs.rmSync(tmp, { recursive: true, force: true });
+});
+
+// A fresh page with the program running; records console errors, page
+// errors and any request that would leave the local server.
+async function openProgram() {
+  const context = await browser.newContext({ acceptDownloads: true });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  await context.route('**/*', (route) => {
+    const url = route.request().url();
+    if (url.startsWith(base)) return route.continue();
+    problems.push(`request leaving the page: ${url}`);
+    return route.abort();
+  });
+  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
+  const started = Date.now();
+  await page.goto(base);
+  await page.waitForFunction(() => kanalsimHost.frames > 0, null, { timeout: 20000 });
+  const wallMs = Date.now() - started;
+  await page.focus('#screen');
+  return { context, page, problems, wallMs };
+}
+
+// Samples the canvas up to `samples` times `gapMs` apart (a prompt's "?"
+// blinks, screens take a while to draw) and reports whether any sample
+// equals the picture. With `first`, compares the very first frame instead;
+// with `fresh`, a match counts only after a sample that differed (the
+// picture has only just appeared).
+async function canvasMatches(page, rgba, { samples = 80, gapMs = 70, first = false, fresh = false } = {}) {
+  return page.evaluate(async ({ expected, samples, gapMs, first, fresh }) => {
+    const want = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
+    const ctx = document.getElementById('screen').getContext('2d');
+    let best = null;
+    let differed = false;
+    for (let s = 0; s < samples; s++) {
+      if (s > 0) await new Promise((r) => setTimeout(r, gapMs));
+      const got = first ? kanalsimHost.firstFrame : ctx.getImageData(0, 0, 640, 480).data;
+      let differ = 0;
+      let firstDiff = -1;
+      for (let i = 0; i < want.length; i += 4) {
+        if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2] || got[i + 3] !== 255) {
+          if (firstDiff < 0) firstDiff = i / 4;
+          differ++;
+        }
+      }
+      if (differ === 0 && (differed || !fresh)) return { match: true, sample: s };
+      if (differ === 0) continue;
+      differed = true;
+      if (!best || differ < best.differ) best = { differ, x: firstDiff % 640, y: Math.floor(firstDiff / 640) };
+    }
+    return { match: false, ...(best || { differ: 0, x: 0, y: 0 }) };
+  }, { expected: Buffer.from(rgba).toString('base64'), samples, gapMs, first, fresh });
+}
+
+// Presses a key just as the canvas comes to show `before` (the headless
+// picture, whose prompt "?" is off): a key caught by a trap while the "?"
+// is lit would keep it lit, unlike the headless run.
+async function pressAfter(page, before, key, what) {
+  assertMatch(await canvasMatches(page, before, { samples: 500, gapMs: 10, fresh: true }), what);
+  await page.keyboard.press(key);
+}
+
+function assertMatch(result, what) {
+  assert.ok(result.match, `${what}: canvas differs from the headless picture in ${result.differ} pixels, ` +
+                          `the first at (${result.x}, ${result.y})`);
+}
+
+test('the page loads without errors and its first frame is the main menu', async (t) => {
+  const menu = headlessPicture('');
+  const { context, page, problems, wallMs } = await openProgram();
+  try {
+    const firstFrameMs = await page.evaluate(() => kanalsimHost.firstFrameMs);
+    t.diagnostic(`first frame ${firstFrameMs.toFixed(0)} ms after navigation (${wallMs} ms measured by the test)`);
+    assertMatch(await canvasMatches(page, menu, { samples: 1, first: true }), 'first frame');
+    // The menu stays, its "?" blinking: some later frames equal it too.
+    assertMatch(await canvasMatches(page, menu), 'main menu later');
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('typed keys reach the program: f opens the colour menu, w chooses a scheme', async () => {
+  const { context, page, problems } = await openProgram();
+  try {
+    await pressAfter(page, headlessPicture(''), 'f', 'main menu');
+    await pressAfter(page, headlessPicture('f'), 'w', 'colour menu');
+    assertMatch(await canvasMatches(page, headlessPicture('fw')), 'after choosing w');
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('F1 shows the notes on the program, and the browser does not act on it', async () => {
+  const { context, page, problems } = await openProgram();
+  try {
+    await page.evaluate(() => {
+      window.prevented = [];
+      window.addEventListener('keydown', (e) => window.prevented.push([e.key, e.defaultPrevented]));
+    });
+    await pressAfter(page, headlessPicture(''), 'F1', 'main menu');
+    assertMatch(await canvasMatches(page, headlessPicture('<F1>')), 'notes');
+    assert.deepStrictEqual(await page.evaluate(() => window.prevented), [['F1', true]]);
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// The backend itself under node (no page): what each press becomes.
+const check = path.join(root, 'build', 'web', 'kanalsim_web_check.js');
+function runCheck(args) {
+  return execFileSync(process.execPath, ['--no-experimental-fetch', check, ...args], { encoding: 'utf8' });
+}
+
+test('keys map as on the desktop', () => {
+  const F = (scan) => '00' + scan.toString(16).padStart(2, '0');
+  const ch = (code) => code.toString(16).padStart(2, '0');
+  const cases = [
+    ['Enter', 0, ch(13)], ['Backspace', 0, ch(8)], ['Tab', 0, ch(9)], ['Escape', 0, ch(27)],
+    ['F1', 0, F(59)], ['F2', 0, F(60)], ['F5', 0, F(63)], ['F10', 0, F(68)], ['F12', 0, F(134)],
+    ['F11', 0, '-'],  // the browser's full screen
+    ['ArrowLeft', 0, F(75)], ['ArrowRight', 0, F(77)], ['ArrowUp', 0, F(72)], ['ArrowDown', 0, F(80)],
+    ['Home', 0, F(71)], ['End', 0, F(79)], ['PageUp', 0, F(73)], ['PageDown', 0, F(81)],
+    ['Insert', 0, F(82)], ['Delete', 0, F(83)],
+    ['a', 0, ch(97)], ['Z', 0, ch(90)], ['7', 0, ch(55)], [' ', 0, ch(32)],
+    ['ä', 0, '84'], ['ö', 0, '94'], ['ü', 0, '81'], ['ß', 0, 'e1'], ['Ä', 0, '8e'], ['Ö', 0, '99'], ['Ü', 0, '9a'],
+    ['a', 1, '-'], ['a', 2, '-'], ['a', 4, '-'],  // Ctrl, Alt, Meta: shortcuts
+    ['@', 1 | 2 | 8, ch(64)], ['{', 2 | 8, ch(123)],  // AltGr types text
+    ['F1', 1, F(59)],  // named keys ignore modifiers, as on the desktop
+    ['€', 0, '-'], ['☺', 0, '-'],  // no CP437 code; a picture of a control code is no key
+    ['Shift', 0, '-'], ['Dead', 0, '-'], ['Unidentified', 0, '-'], ['F13', 0, '-'], ['F0', 0, '-'],
+  ];
+  const args = cases.flatMap(([name, mods]) => {
+    const chars = Array.from(name);
+    return [name, String(chars.length === 1 ? name.codePointAt(0) : -1), String(mods)];
+  });
+  const got = runCheck(['keys', ...args]).trim().split('\n');
+  const wrong = cases.map(([name, mods, want], i) => [name, mods, want, got[i]])
+    .filter(([, , want, g]) => want !== g)
+    .map(([name, mods, want, g]) => `${name} (modifiers ${mods}): ${g}, expected ${want}`);
+  assert.deepStrictEqual(wrong, []);
+});
+
+test('a key trap handler may throw out of a wait that yields to the browser', () => {
+  const lines = runCheck(['trap']).trim().split('\n');
+  assert.strictEqual(lines.length, 4, lines.join('\n'));
+  for (let round = 0; round < 3; round++) {
+    const m = lines[round].match(/^round (\d): caught after ([\d.]+) s$/);
+    assert.ok(m, lines[round]);
+    // Caught when the key arrived, long before the 2 s wait would end.
+    assert.ok(Number(m[2]) < 1, lines[round]);
+  }
+  assert.strictEqual(lines[3], 'read after the trap: Enter');
+});
+
+test('the browser keeps its shortcuts but not the program keys', async () => {
+  const { context, page, problems } = await openProgram();
+  try {
+    await page.evaluate(() => {
+      window.prevented = {};
+      window.addEventListener('keydown', (e) => { window.prevented[e.key] = e.defaultPrevented; });
+    });
+    for (const k of ['ArrowDown', 'Backspace', 'Tab', 'F10', 'F11', 'Control+l']) await page.keyboard.press(k);
+    assert.deepStrictEqual(await page.evaluate(() => window.prevented),
+                           { ArrowDown: true, Backspace: true, Tab: true, F10: true, F11: false, Control: false, l: false });
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'screen', 'Tab left the canvas');
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the picture button saves the screen as a 640 x 480 PNG', async () => {
+  const { context, page, problems } = await openProgram();
+  try {
+    const menu = headlessPicture('');
+    // The menu's "?" blinks, so a few saves may be needed to catch it off.
+    let fewest = Infinity;
+    for (let attempt = 0; attempt < 10 && fewest > 0; attempt++) {
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+      assert.match(download.suggestedFilename(), /^kanalsim-\d{8}-\d{6}\.png$/);
+      const bytes = fs.readFileSync(await download.path());
+      assert.deepStrictEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+      const png = PNG.sync.read(bytes);
+      assert.deepStrictEqual([png.width, png.height], [640, 480]);
+      // The file holds the screen itself, not a scaled copy.
+      let differ = 0;
+      for (let i = 0; i < menu.length; i += 4) {
+        if (png.data[i] !== menu[i] || png.data[i + 1] !== menu[i + 1] || png.data[i + 2] !== menu[i + 2]) differ++;
+      }
+      fewest = Math.min(fewest, differ);
+      await page.waitForTimeout(90);
+    }
+    assert.strictEqual(fewest, 0, `every saved picture differs from the main menu, at best in ${fewest} pixels`);
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'screen', 'the canvas lost the keyboard');
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the canvas is shown at a whole-number scale with crisp pixels', async () => {
+  const { context, page } = await openProgram();
+  try {
+    for (const [w, h] of [[1400, 1100], [900, 700], [2000, 1300]]) {
+      await page.setViewportSize({ width: w, height: h });
+      await page.waitForTimeout(50);
+      const box = await page.evaluate(() => {
+        const c = document.getElementById('screen');
+        const r = c.getBoundingClientRect();
+        return { w: r.width * devicePixelRatio, h: r.height * devicePixelRatio,
+                 rendering: getComputedStyle(c).imageRendering, vw: innerWidth, vh: innerHeight };
+      });
+      const scale = box.w / 640;
+      assert.ok(Number.isInteger(scale) && scale >= 1, `scale ${scale} at ${w} x ${h}`);
+      assert.strictEqual(box.h, 480 * scale);
+      assert.ok(box.w <= box.vw * 1 && box.h <= box.vh, `canvas ${box.w} x ${box.h} does not fit ${w} x ${h}`);
+      assert.ok(640 * (scale + 1) > box.vw || 480 * (scale + 1) > box.vh - 60, `scale ${scale} is not the largest`);
+      assert.strictEqual(box.rendering, 'pixelated');
+    }
+  } finally {
+    await context.close();
+  }
+});
+
+test('ending the program leaves the page with a note and a restart button', async () => {
+  const { context, page, problems } = await openProgram();
+  try {
+    await pressAfter(page, headlessPicture(''), 'Enter', 'main menu');
+    await pressAfter(page, headlessPicture('<Enter>'), 'j', 'exit question');
+    await page.waitForFunction(() => kanalsimHost.endedWith !== null, null, { timeout: 5000 });
+    assert.strictEqual(await page.evaluate(() => kanalsimHost.endedWith), '');
+    assert.ok(await page.isVisible('#restart'));
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});

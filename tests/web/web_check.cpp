@@ -1,0 +1,83 @@
+// The browser backend run under node: the key mapping for given presses,
+// and a key trap handler that throws out of an ASYNCIFY sleep inside Wait
+// (the new calculation on F10 relies on that unwinding to the screen loop).
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/web/web_backend.h"
+#include "platform/web/web_keys.h"
+
+namespace {
+
+using namespace kanalsim;
+
+struct Abandon : std::runtime_error {
+    Abandon() : std::runtime_error("abandon") {}
+};
+
+// clang-format off
+EM_JS(void, press_later, (const char* name, int ms), {
+    const n = UTF8ToString(name);
+    setTimeout(() => kanalsimHost.keys.push({ name: n, codePoint: -1, modifiers: 0 }), ms);
+});
+// clang-format on
+
+// Each line: the key as the program reads it, in hex bytes ("-" for none).
+int PrintKeys(int argc, char** argv) {
+    for (int i = 2; i + 2 < argc; i += 3) {
+        const Key k = KeyFromDomKeyDown(argv[i], std::atol(argv[i + 1]), std::atoi(argv[i + 2]));
+        std::string hex;
+        for (const char c : k) {
+            char b[4];
+            std::snprintf(b, sizeof b, "%02x", static_cast<unsigned char>(c));
+            hex += b;
+        }
+        std::printf("%s\n", hex.empty() ? "-" : hex.c_str());
+    }
+    return 0;
+}
+
+// Several rounds: F1 arrives during a long wait; its handler sleeps once
+// more and throws; the caller catches and the backend goes on working.
+int TrapThrowsOutOfWait() {
+    std::unique_ptr<Platform> platform = CreateWebBackend();
+    platform->ArmTrap(TrapKey::F1);
+    platform->SetTrapHandler(TrapKey::F1, [&] {
+        platform->Wait(0.01);
+        throw Abandon();
+    });
+    for (int round = 0; round < 3; ++round) {
+        press_later("F1", 30);
+        const double start = platform->Now();
+        try {
+            platform->Wait(2.0);
+            std::printf("round %d: wait ended without the trap\n", round);
+        } catch (const Abandon&) {
+            std::printf("round %d: caught after %.2f s\n", round, platform->Now() - start);
+        }
+    }
+    // The key poll still yields and sees keys afterwards.
+    platform->DisarmTrap(TrapKey::F1);
+    press_later("Enter", 20);
+    Key k;
+    const double start = platform->Now();
+    while ((k = platform->ReadKey()).empty() && platform->Now() - start < 2) {}
+    std::printf("read after the trap: %s\n", k == key::Char(key::kEnter) ? "Enter" : "nothing");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "keys") return PrintKeys(argc, argv);
+    if (mode == "trap") return TrapThrowsOutOfWait();
+    std::fprintf(stderr, "usage: keys NAME CODEPOINT MODIFIERS... | trap\n");
+    return 2;
+}
