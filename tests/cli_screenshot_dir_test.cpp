@@ -2,6 +2,8 @@
 // not a folder, is refused with exit 2 before anything runs.
 
 #include <gtest/gtest.h>
+
+#include "support/run_kanalsim.h"
 #include <sys/wait.h>
 
 #include <array>
@@ -16,23 +18,6 @@ namespace kanalsim {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int exit_code = -1;
-    std::string output;  // stdout and stderr
-};
-
-RunResult RunKanalsim(const std::string& args) {
-    const std::string command = std::string(KANALSIM_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    RunResult result;
-    if (!pipe) return result;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 

@@ -129,7 +129,7 @@ TEST(Headless, TonesAreLoggedAndTakeTheirTimeOnTheClock) {
     p.Tone(300, -5);
     EXPECT_EQ(p.ToneLog(), "440 9\nbeep\n1000 1\n300 0\n");
     const double after_first = 9 / kTimerTickHz;
-    const double after_beep = after_first + HeadlessBackend::kBeepSeconds;
+    const double after_beep = after_first + kBeepSeconds;
     EXPECT_DOUBLE_EQ(p.Now(), after_beep + 1 / kTimerTickHz);
     ASSERT_EQ(p.Tones().size(), 4u);
     EXPECT_DOUBLE_EQ(p.Tones()[1].at, after_first);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/sdl_video.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -198,24 +200,10 @@ TEST(SdlWindowScale, PaletteAsArgbFollowsTheBackground) {
 
 // --- a real backend -----------------------------------------------------------
 
-// Points SDL at drivers that need no screen or sound card. Returns "" when
-// video starts, else why not.
-std::string StartHeadlessVideo() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);  // pixels can be read back
-    std::string why;
-    for (const char* driver : {"offscreen", "dummy"}) {
-        setenv("SDL_VIDEODRIVER", driver, 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return "";
-        why += std::string(driver) + ": " + SDL_GetError() + "; ";
-    }
-    return "no SDL video driver available (" + why + ")";
-}
-
 class SdlBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string why = StartHeadlessVideo();
+        const std::string why = StartVideoWithoutScreen();
         if (!why.empty()) GTEST_SKIP() << why;
         video_started_ = true;
         try {
@@ -403,7 +391,7 @@ TEST_F(SdlBackendWithSoundTest, TonesOnTheDummyDeviceLastAsLong) {
 class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string why = StartHeadlessVideo();
+        const std::string why = StartVideoWithoutScreen();
         if (!why.empty()) GTEST_SKIP() << why;
         video_started_ = true;
         try {

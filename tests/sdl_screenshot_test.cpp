@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/sdl_video.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -27,19 +29,6 @@ namespace fs = std::filesystem;
 const std::string kPlainTitle = "kanalsim";
 const std::string kSavedTitle = "kanalsim \u2013 Bild gespeichert: ";
 const std::string kFailedTitle = "kanalsim \u2013 Bild nicht gespeichert: ";
-
-// Drivers that need no screen; "" when video starts, else why not.
-std::string StartVideoWithoutScreen() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);  // pixels can be read back
-    std::string why;
-    for (const char* driver : {"offscreen", "dummy"}) {
-        setenv("SDL_VIDEODRIVER", driver, 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return "";
-        why += std::string(driver) + ": " + SDL_GetError() + "; ";
-    }
-    return "no SDL video driver available (" + why + ")";
-}
 
 SDL_Window* OnlyWindow() {
     for (Uint32 id = 1; id < 10000; ++id)

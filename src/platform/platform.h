@@ -39,6 +39,9 @@ public:
 };
 
 inline constexpr double kTimerTickHz = 18.2;
+// The standard short beep, the same on every backend.
+inline constexpr int kBeepHz = 800;
+inline constexpr double kBeepSeconds = 0.25;
 
 class Platform {
 public:

@@ -41,8 +41,6 @@ public:
     // A run that loses itself in waits without reading keys stops here.
     void SetTimeLimit(double seconds) { time_limit_ = seconds; }
 
-    static constexpr double kBeepSeconds = 0.25;
-
 protected:
     void PumpEvents(bool key_poll) override;
     void Present() override {}

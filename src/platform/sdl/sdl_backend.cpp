@@ -18,8 +18,6 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kLongestSleepMs = 10;
-constexpr int kBeepHz = 800;
-constexpr double kBeepSeconds = 0.25;
 constexpr double kTitleNoteSeconds = 3;
 constexpr const char* kTitle = "kanalsim";
 

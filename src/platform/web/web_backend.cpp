@@ -14,8 +14,6 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kLongestSleepMs = 10;
-constexpr int kBeepHz = 800;
-constexpr double kBeepSeconds = 0.25;
 
 // clang-format off
 EM_JS(void, kanalsim_show_rgba, (const unsigned char* rgba, int width, int height), {

@@ -1,0 +1,22 @@
+#include "support/run_kanalsim.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+namespace kanalsim {
+
+RunResult RunKanalsim(const std::string& args) {
+    const std::string command = std::string(KANALSIM_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    RunResult result;
+    if (!pipe) return result;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    const int status = pclose(pipe);
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+}  // namespace kanalsim
