@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages kanalsim needs to build and test, only those
-# that are missing. Uses sudo when not run as root.
+# Installs the Debian packages kanalsim needs, only those that are missing,
+# with sudo when not run as root.
+#   scripts/setup.sh          to build and run the program
+#   scripts/setup.sh --tests  to build and run every test as well
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libc++-dev libc++abi-dev
-  xvfb xauth xdotool desktop-file-utils
-  python3
 )
-# --- browser build and its Chromium tests (scripts/build-web.sh, tests/web) ---
-packages+=(emscripten chromium)
-command -v node >/dev/null || packages+=(nodejs npm)
-# --- end of browser build ---
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(
+    clang libc++-dev libc++abi-dev          # the core as the browser build compiles it
+    xvfb xauth xdotool desktop-file-utils   # the real window and the install test
+    python3                                 # the font tools' checks
+  )
+  # --- browser build and its Chromium tests (scripts/build-web.sh, tests/web) ---
+  packages+=(emscripten chromium)
+  command -v node >/dev/null || packages+=(nodejs npm)
+  # --- end of browser build ---
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,7 @@
 # the program core with clang and libc++ as the browser build uses them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 jobs="$(nproc)"
 
 for preset in debug sanitize; do
