@@ -114,6 +114,15 @@ void Platform::Wait(double seconds) {
     }
 }
 
+void Platform::PassTime(double seconds) {
+    const double end = Clock() + seconds;
+    for (double left = seconds; left > 0; left = end - Clock()) {
+        PumpEvents(false);
+        Present();
+        SleepUpTo(left);
+    }
+}
+
 void Platform::Tone(int hz, int ticks) {
     Present();
     PumpEvents(false);

@@ -93,6 +93,10 @@ protected:
     virtual void OnIdlePoll() {}
     virtual void OnKeyTaken() {}  // ReadKey handed a key to the program
 
+    // Lets real time pass while keeping the host responsive, without
+    // serving traps: how a tone plays to its end.
+    void PassTime(double seconds);
+
     void PushKey(Key key) { queue_.push_back(std::move(key)); }
     std::size_t QueuedKeys() const { return queue_.size(); }
 

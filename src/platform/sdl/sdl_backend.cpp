@@ -154,17 +154,10 @@ void SdlBackend::SleepUpTo(double seconds) {
 }
 
 void SdlBackend::Sound(int hz, double seconds) {
-    // Timed by the clock, not by the audio queue, so a tone lasts as long
-    // when muted or without a device.
-    const double end = Clock() + seconds;
+    // Timed by the clock, not by the sound, so a tone lasts as long when
+    // there is no sound.
     speaker_.Start(hz, seconds);
-    for (double left = seconds; left > 0; left = end - Clock()) {
-        // Only pump: the window stays responsive and can be closed, but
-        // trapped keys wait for the program's next serve point.
-        PumpEvents(false);
-        ShowIfDue(false);
-        SleepBriefly(left);
-    }
+    PassTime(seconds);
 }
 
 }  // namespace

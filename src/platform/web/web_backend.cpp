@@ -96,16 +96,10 @@ void WebBackend::ShowIfDue(bool now) {
 }
 
 void WebBackend::Sound(int hz, double seconds) {
-    // Timed by the clock, so a tone lasts as long when the page has no
-    // sound yet (browsers start audio only after a key or click).
-    const double end = Clock() + seconds;
+    // Timed by the clock, not by the sound, so a tone lasts as long when
+    // there is no sound.
     kanalsim_start_tone(hz, seconds);
-    for (double left = seconds; left > 0; left = end - Clock()) {
-        // Only pump: trapped keys wait for the program's next serve point.
-        PumpEvents(false);
-        ShowIfDue(false);
-        SleepBriefly(left);
-    }
+    PassTime(seconds);
 }
 
 }  // namespace
