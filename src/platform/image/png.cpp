@@ -52,14 +52,21 @@ private:
     std::FILE* file_;
 };
 
-class PngReader {
+// libpng's read or write structs with their info struct, freed together.
+enum class PngDirection { Read, Write };
+
+template <PngDirection kDirection>
+class PngStructs {
 public:
-    PngReader()
-        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &error_, OnPngError, OnPngWarning)),
-          info_(png_ ? png_create_info_struct(png_) : nullptr) {}
-    PngReader(const PngReader&) = delete;
-    PngReader& operator=(const PngReader&) = delete;
-    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngStructs() : png_(Create(&error_)), info_(png_ ? png_create_info_struct(png_) : nullptr) {}
+    PngStructs(const PngStructs&) = delete;
+    PngStructs& operator=(const PngStructs&) = delete;
+    ~PngStructs() {
+        if constexpr (kDirection == PngDirection::Read)
+            png_destroy_read_struct(&png_, &info_, nullptr);
+        else
+            png_destroy_write_struct(&png_, &info_);
+    }
 
     bool ok() const { return png_ && info_; }
     png_structp png() const { return png_; }
@@ -67,30 +74,20 @@ public:
     const char* error() const { return error_.message; }
 
 private:
-    ErrorText error_;
+    static png_structp Create(ErrorText* error) {
+        if constexpr (kDirection == PngDirection::Read)
+            return png_create_read_struct(PNG_LIBPNG_VER_STRING, error, OnPngError, OnPngWarning);
+        else
+            return png_create_write_struct(PNG_LIBPNG_VER_STRING, error, OnPngError, OnPngWarning);
+    }
+
+    ErrorText error_;  // before png_: libpng gets its address at creation
     png_structp png_;
     png_infop info_;
 };
 
-class PngWriter {
-public:
-    PngWriter()
-        : png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, &error_, OnPngError, OnPngWarning)),
-          info_(png_ ? png_create_info_struct(png_) : nullptr) {}
-    PngWriter(const PngWriter&) = delete;
-    PngWriter& operator=(const PngWriter&) = delete;
-    ~PngWriter() { png_destroy_write_struct(&png_, &info_); }
-
-    bool ok() const { return png_ && info_; }
-    png_structp png() const { return png_; }
-    png_infop info() const { return info_; }
-    const char* error() const { return error_.message; }
-
-private:
-    ErrorText error_;
-    png_structp png_;
-    png_infop info_;
-};
+using PngReader = PngStructs<PngDirection::Read>;
+using PngWriter = PngStructs<PngDirection::Write>;
 
 struct ImageSize {
     png_uint_32 width = 0, height = 0;
