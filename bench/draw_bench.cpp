@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/colour_scheme.h"
-#include "app/fonts.h"
+#include "ui/colour_scheme.h"
+#include "draw/font_set.h"
 #include "draw/screen.h"
 #include "draw/text.h"
 #include "draw/turtle.h"

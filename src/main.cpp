@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/program.h"
+#include "ui/program.h"
 #include "app/shell.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image/png.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/colour_scheme.h"
+#include "ui/colour_scheme.h"
 #include "draw/turtle.h"
 #include "support/probe.h"
 

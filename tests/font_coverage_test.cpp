@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/fonts.h"
-#include "app/screen_text.h"
+#include "draw/font_set.h"
+#include "app/screens.h"
 #include "draw/cp437.h"
 #include "support/overlay.h"
 
@@ -87,10 +87,10 @@ TEST_P(FontCoverage, EveryCharacterDrawnHasARealGlyph) {
         EXPECT_TRUE(ok) << "\"" << utf8 << "\" has a character without a CP437 code";
         need(cp437, why);
     };
-    for (const PlacedText& text : ScreenLayoutTexts())
-        if (text.font == c.font) need_utf8(text.utf8, "\"" + std::string(text.utf8) + "\"");
-    for (const ScreenText& text : ShellTexts())
-        if (text.font == c.font) need_utf8(text.utf8, "\"" + std::string(text.utf8) + "\"");
+    // The screens' registered texts, and the layout copies of screens still to come.
+    for (const std::vector<ScreenText>& texts : {AllScreenTexts(), ScreenLayoutTexts()})
+        for (const ScreenText& text : texts)
+            if (static_cast<int>(text.font) == c.font) need_utf8(text.utf8, "\"" + std::string(text.utf8) + "\"");
     if (c.font == kGrid)
         for (std::string_view text : kGridTexts) need_utf8(text, "\"" + std::string(text) + "\"");
     need_utf8(c.signs, "the text signs");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "draw/layout.h"
+#include "ui/frame.h"
 #include "platform/image/png.h"
 #include "support/probe.h"
 #include "support/shell_fixture.h"
@@ -20,7 +20,8 @@ namespace {
 
 std::string Tones(const HeadlessBackend& b) { return b.ToneLog(); }
 
-const PixelArea kLowerPanel = Corners(1, layout::kMenuPanelTop, 638, layout::kMenuPanelBottom);
+const PixelArea kLowerPanel = Corners(frame::kMenuPanel.left, frame::kMenuPanel.top, frame::kMenuPanel.right,
+                                      frame::kMenuPanel.bottom);
 
 TEST(Shell, VersionMarkIsShortAndNamesTheVersion) {
     const std::string mark = VersionMark();
@@ -245,6 +246,29 @@ TEST(Notes, TheSameNotesKeyClosesThePanel) {
     EXPECT_EQ(run.program.menuKey, "x");
     EXPECT_TRUE(run.backend.TrapArmed(TrapKey::F1));
     EXPECT_TRUE(run.backend.TrapArmed(TrapKey::F2));
+}
+
+// The panel's last lines have cells that reach y 463: no glyph of them may
+// mark the frame line, open or closed, in any scheme.
+TEST(Notes, LeaveTheFrameLineAboveTheBottomBarAsItWas) {
+    for (const char* scheme : {"<Enter>", "c", "f", "w", "s"}) {
+        for (const char* notes : {"<F1>", "<F2>"}) {
+            TempDir dir;
+            const std::string before = dir.File("before.png"), open = dir.File("open.png"),
+                              after = dir.File("after.png");
+            ShellRun run(std::string("f") + scheme + "<shot " + before + ">" + notes + "<shot " + open + ">k<shot " +
+                         after + ">x");
+            run.RunUntil(ScreenId::MainMenu, ScreenId::MainMenu);  // the colour menu
+            RunScreen(ScreenId::MainMenu, run.program);
+            const RgbImage pictures[] = {ReadPng(before), ReadPng(open), ReadPng(after)};
+            for (int x = 0; x < kScreenWidth; ++x) {
+                ASSERT_EQ(pictures[1].At(x, frame::kBottomBarLineY), pictures[0].At(x, frame::kBottomBarLineY))
+                    << scheme << " " << notes << " open, x " << x;
+                ASSERT_EQ(pictures[2].At(x, frame::kBottomBarLineY), pictures[0].At(x, frame::kBottomBarLineY))
+                    << scheme << " " << notes << " closed, x " << x;
+            }
+        }
+    }
 }
 
 TEST(Shell, ThousandsOfMenuRoundTripsRunInOneLoop) {

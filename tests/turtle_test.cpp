@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/colour_scheme.h"
+#include "ui/colour_scheme.h"
 #include "support/probe.h"
 
 namespace kanalsim {

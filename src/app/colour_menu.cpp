@@ -1,34 +1,36 @@
 #include "app/colour_menu.h"
 
 #include "app/main_menu.h"
-#include "app/program.h"
-#include "app/prompt.h"
-#include "app/screen_text.h"
-#include "draw/layout.h"
+#include "ui/frame.h"
+#include "ui/program.h"
+#include "ui/prompt.h"
+#include "ui/screen_text.h"
 
 namespace kanalsim {
 
 namespace {
 
+using enum FontId;
+
 // The five descriptions at x 30 and their keys at x 470.
 constexpr ScreenText kSchemeLines[] = {
-    {360, 30, 31, 1, "* Farbdarstellung in vollen Farben  "},
-    {375, 30, 31, 1, "* Hintergrund weiß,    sonst farbig "},
-    {390, 30, 31, 1, "* Hintergrund schwarz, sonst farbig "},
-    {405, 30, 31, 1, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"},
-    {420, 30, 31, 1, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"},
-    {360, 470, 31, 1, "=  RETURN = "},
-    {375, 470, 31, 1, "=  c "},
-    {390, 470, 31, 1, "=  f "},
-    {405, 470, 31, 1, "=  s "},
-    {420, 470, 31, 1, "=  w "},
+    {360, 30, Menu, 1, "* Farbdarstellung in vollen Farben  "},
+    {375, 30, Menu, 1, "* Hintergrund weiß,    sonst farbig "},
+    {390, 30, Menu, 1, "* Hintergrund schwarz, sonst farbig "},
+    {405, 30, Menu, 1, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"},
+    {420, 30, Menu, 1, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"},
+    {360, 470, Menu, 1, "=  RETURN = "},
+    {375, 470, Menu, 1, "=  c "},
+    {390, 470, Menu, 1, "=  f "},
+    {405, 470, Menu, 1, "=  s "},
+    {420, 470, Menu, 1, "=  w "},
     // The Enter symbol after "RETURN =".
-    {363, 558, 31, 1, "\x07"},
-    {360, 562, 31, 1, "─"},
-    {359, 568, 31, 1, "┘"},
+    {363, 558, Menu, 1, "\x07"},
+    {360, 562, Menu, 1, "─"},
+    {359, 568, Menu, 1, "┘"},
 };
 
-constexpr PromptPlace kMark{390, 560, 31, 0};
+constexpr PromptPlace kMark{390, 560, Menu, 0};
 
 }  // namespace
 
@@ -40,9 +42,9 @@ void AddColourMenuTexts(std::vector<ScreenText>& out) {
 ScreenId ShowColourMenu(Program& p) {
     const ColourScheme& c = p.colours;
     Screen& s = p.screen;
-    s.FillBox(1, layout::kMenuPanelTop, 638, layout::kMenuPanelBottom, c.bgLightGrey);
-    for (const ScreenText& line : kSchemeLines) DrawText(p, line, c.fgWhite);
-    s.Line(0, layout::kBottomBarLineY, layout::kRight, layout::kBottomBarLineY, c.fgWhite);
+    FillRect(s, frame::kMenuPanel, c.bgLightGrey);
+    DrawTexts(p, kSchemeLines);
+    s.Line(0, frame::kBottomBarLineY, frame::kRight, frame::kBottomBarLineY, c.fgWhite);
 
     p.schemeKey = BlinkUntilKey(p, kMark,
                                 {ReadStep(), ShowStep("?", c.fgRed), WaitStep(0.2), ShowStep("?", c.bgLightGrey),
@@ -53,7 +55,7 @@ ScreenId ShowColourMenu(Program& p) {
     p.grid.PrintCp437(p.schemeKey);
 
     ApplySchemeKey(p, p.schemeKey);  // only the five scheme keys change colours
-    s.FillBox(1, layout::kMenuPanelTop, 638, layout::kMenuPanelBottom, p.colours.bgLightGrey);
+    FillRect(s, frame::kMenuPanel, p.colours.bgLightGrey);
     return ScreenId::MainMenu;
 }
 

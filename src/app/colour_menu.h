@@ -1,12 +1,15 @@
 #pragma once
 // The colour menu in the main menu's lower panel: five schemes by key.
 
-#include "app/shell.h"
+#include <vector>
+
+#include "ui/screen_registry.h"
 
 namespace kanalsim {
 
 struct Program;
 
 ScreenId ShowColourMenu(Program& program);
+void AddColourMenuTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -1,56 +1,68 @@
 #include "app/main_menu.h"
 
+#include <optional>
+
 #include "app/notes.h"
-#include "app/program.h"
-#include "app/prompt.h"
-#include "app/screen_text.h"
-#include "draw/layout.h"
 #include "encyclopedia/fet_symbols.h"
+#include "ui/frame.h"
+#include "ui/program.h"
+#include "ui/prompt.h"
+#include "ui/scoped.h"
+#include "ui/screen_text.h"
 
 namespace kanalsim {
 
 namespace {
 
-constexpr ScreenText kTitle{0, 45, 34, 1,
-                            ">>>>>        Feldeffekt-Transistoren mit Grundschaltungen        <<<<<"};
+using enum FontId;
+using frame::kLegendY;
+using frame::kVersionMarkX;
+
+constexpr ScreenText kTitle{0, 45, Title, 1,
+                            ">>>>>        Feldeffekt-Transistoren mit Grundschaltungen        <<<<<",
+                            &ColourScheme::titleTextColour};
 
 constexpr ScreenText kMenuTexts[] = {
-    {30, 40, 31, 1, "-> Übersicht aller FET-Typen              "},
-    {42, 80, 31, 1, "daraus:"},
-    {54, 80, 31, 1, "Aufbau - Beschreibungen - Kennlinien"},
-    {66, 80, 31, 1, "zu den verschiedenen Typen"},
-    {106, 40, 31, 1, "-> Übersicht aller FET-Grundschaltungen  "},
-    {118, 80, 31, 1, "daraus:"},
-    {130, 80, 31, 1, "Berechnungen und Mess-Simulationen"},
-    {142, 80, 31, 1, "der verschiedenen Schaltungen"},
-    {200, 40, 31, 1, "-> Allgemeines:"},
-    {200, 140, 31, 1, "   Farbauswahl           "},
-    {215, 140, 31, 1, "   Hinweise zum Programm "},
-    {230, 140, 31, 1, "   Hinweise zum Drucken  "},
-    {245, 140, 31, 1, "   Programmende          "},
+    {30, 40, Menu, 1, "-> Übersicht aller FET-Typen              "},
+    {42, 80, Menu, 1, "daraus:"},
+    {54, 80, Menu, 1, "Aufbau - Beschreibungen - Kennlinien"},
+    {66, 80, Menu, 1, "zu den verschiedenen Typen"},
+    {106, 40, Menu, 1, "-> Übersicht aller FET-Grundschaltungen  "},
+    {118, 80, Menu, 1, "daraus:"},
+    {130, 80, Menu, 1, "Berechnungen und Mess-Simulationen"},
+    {142, 80, Menu, 1, "der verschiedenen Schaltungen"},
+    {200, 40, Menu, 1, "-> Allgemeines:"},
+    {200, 140, Menu, 1, "   Farbauswahl           "},
+    {215, 140, Menu, 1, "   Hinweise zum Programm "},
+    {230, 140, Menu, 1, "   Hinweise zum Drucken  "},
+    {245, 140, Menu, 1, "   Programmende          "},
     // The key column.
-    {30, 350, 31, 1, "= u"},
-    {106, 350, 31, 1, "= s"},
-    {200, 350, 31, 1, "= f"},
-    {215, 350, 31, 1, "= F1"},
-    {230, 350, 31, 1, "= F2"},
-    {245, 350, 31, 1, "= <┘"},
+    {30, 350, Menu, 1, "= u"},
+    {106, 350, Menu, 1, "= s"},
+    {200, 350, Menu, 1, "= f"},
+    {215, 350, Menu, 1, "= F1"},
+    {230, 350, Menu, 1, "= F2"},
+    {245, 350, Menu, 1, "= <┘"},
 };
 
-constexpr ScreenText kColumnLabels[] = {{177, 517, 35, 1, "N-Kanal"}, {177, 584, 35, 1, "P-Kanal"}};
-constexpr ScreenText kChoose{288, 290, 31, 1, "Auswahl:"};
-constexpr PromptPlace kMenuMark{288, 366, 31, 1};
+constexpr ScreenText kColumnLabels[] = {{177, 517, Running, 1, "N-Kanal"}, {177, 584, Running, 1, "P-Kanal"}};
+constexpr ScreenText kChoose{288, 290, Menu, 1, "Auswahl:", &ColourScheme::fgYellow};
+constexpr PromptPlace kMenuMark{288, 366, Menu, 1};
 
 constexpr ScreenText kChannelTexts[] = {
-    {layout::kLegendY, 10, 31, 1, "Auswahl:"},
-    {layout::kLegendY, 80, 31, 1, "N-Kanal-Typ = n    P-Kanal-Typ = p"},
+    {kLegendY, 10, Menu, 1, "Auswahl:", &ColourScheme::hintColour},
+    {kLegendY, 80, Menu, 1, "N-Kanal-Typ = n    P-Kanal-Typ = p", &ColourScheme::hintColour},
 };
+constexpr PromptPlace kChannelMark{kLegendY, 330, Menu, 1};
 
-constexpr ScreenText kExitQuestion{440, 50, 31, 1,
-                                   "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "};
-// The Enter symbol in the blank after "j oder".
-constexpr ScreenText kExitEnterSymbol[] = {
-    {443, 425, 31, 1, "\x07"}, {440, 429, 31, 1, "─"}, {439, 435, 31, 1, "┘"}};
+// The question with the Enter symbol in the blank after "j oder".
+constexpr ScreenText kExitQuestion[] = {
+    {440, 50, Menu, 1, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ", &ColourScheme::fgRed},
+    {443, 425, Menu, 1, "\x07", &ColourScheme::fgRed},
+    {440, 429, Menu, 1, "─", &ColourScheme::fgRed},
+    {439, 435, Menu, 1, "┘", &ColourScheme::fgRed},
+};
+constexpr PromptPlace kExitMark{440, 560, Menu, 0};
 
 using SymbolDraw = void (*)(Turtle&, std::string_view);
 struct SymbolRow {
@@ -78,7 +90,7 @@ void DrawSymbolColumns(Program& p) {
 }
 
 void DrawVersionMark(Program& p) {
-    p.text.TextOut(layout::kLegendY, layout::kVersionMarkX, p.colours.fgWhite, 31, 1, p.versionMark);
+    p.text.TextOut(kLegendY, kVersionMarkX, p.colours.fgWhite, Menu, 1, p.versionMark);
 }
 
 }  // namespace
@@ -89,11 +101,11 @@ void AddMainMenuTexts(std::vector<ScreenText>& out) {
     out.insert(out.end(), std::begin(kColumnLabels), std::end(kColumnLabels));
     out.push_back(kChoose);
     out.insert(out.end(), std::begin(kChannelTexts), std::end(kChannelTexts));
-    out.push_back(kExitQuestion);
-    out.insert(out.end(), std::begin(kExitEnterSymbol), std::end(kExitEnterSymbol));
-    out.push_back({layout::kLegendY, layout::kVersionMarkX, 31, 1, "V 99.99.99"});  // the longest mark
-    out.push_back({kMenuMark.y, kMenuMark.x, kMenuMark.font, kMenuMark.mode, "?"});
-    out.push_back({440, 560, 31, 0, "¿"});
+    out.insert(out.end(), std::begin(kExitQuestion), std::end(kExitQuestion));
+    out.push_back({kLegendY, kVersionMarkX, Menu, 1, "V 99.99.99"});  // the longest mark
+    for (const PromptPlace& mark : {kMenuMark, kChannelMark, kExitMark})
+        out.push_back({mark.y, mark.x, mark.font, mark.mode, "?¿"});
+    AddNotesTexts(out);
 }
 
 void ApplySchemeKey(Program& p, std::string_view key) {
@@ -111,31 +123,31 @@ ScreenId ShowMainMenu(Program& p) {
     s.SetInk(c.fgWhite);
     s.SetBackground(c.bgLightGrey);
 
-    s.FillBox(0, 0, layout::kRight, layout::kTitleBarLineY, c.titleBarColour);
-    s.FillBox(0, layout::kBottomBarLineY, layout::kRight, layout::kBottom, c.bgBlue);
-    DrawText(p, kTitle, c.titleTextColour);
+    FillRect(s, frame::kTitleBand, c.titleBarColour);
+    FillRect(s, frame::kBottomBand, c.bgBlue);
+    DrawText(p, kTitle);
     DrawVersionMark(p);
 
     s.SetInk(c.fgWhite);
     s.SetBackground(c.bgLightGrey);
-    s.Box(0, 0, layout::kRight, layout::kBottom);
-    s.Line(0, layout::kTitleBarLineY, layout::kRight, layout::kTitleBarLineY);
-    s.Line(0, layout::kMenuPanelLineY, layout::kRight, layout::kMenuPanelLineY);
-    s.Line(0, layout::kBottomBarLineY, layout::kRight, layout::kBottomBarLineY);
+    DrawStandardFrame(s);
+    s.Line(0, frame::kMenuPanelLineY, frame::kRight, frame::kMenuPanelLineY);
 
     s.FillBox(505, 17, 571, 190, c.bgLightBlue);
     s.FillBox(572, 17, 638, 190, c.bgRed);
-    for (const ScreenText& t : kMenuTexts) DrawText(p, t, c.fgWhite);
+    DrawTexts(p, kMenuTexts);
 
     s.SetInk(c.fgYellow);
     InstallNotesHandlers(p);
 
-    // On the coloured columns of the white scheme the symbols are white.
-    if (p.schemeKey == "c") c.fgWhite = c.panelSymbolInk;
-    DrawSymbolColumns(p);
-    for (const ScreenText& t : kColumnLabels) DrawText(p, t, c.fgWhite);
-    DrawText(p, kChoose, c.fgYellow);
-    if (p.schemeKey == "c") c.fgWhite = 8;
+    {
+        // On the coloured columns of the white scheme the symbols are white.
+        std::optional<ScopedValue<int>> symbol_ink;
+        if (p.schemeKey == "c") symbol_ink.emplace(c.fgWhite, c.panelSymbolInk);
+        DrawSymbolColumns(p);
+        DrawTexts(p, kColumnLabels);
+        DrawText(p, kChoose);
+    }
 
     const PromptPlace& mark = kMenuMark;
     p.menuKey = BlinkUntilKey(p, mark,
@@ -157,13 +169,13 @@ ScreenId ShowMainMenu(Program& p) {
 ScreenId AskChannel(Program& p) {
     const ColourScheme& c = p.colours;
     p.channelPolarity.clear();
-    p.screen.FillBox(1, layout::kBottomBarTop, 638, layout::kBottomBarBottom, c.bgLightGrey);
+    FillRect(p.screen, frame::kBottomBar, c.bgLightGrey);
     DrawVersionMark(p);
-    DrawText(p, kChannelTexts[0], c.hintColour);
-    p.screen.FillBox(75, layout::kBottomBarTop, 450, layout::kBottomBarBottom, c.bgLightGrey);
-    DrawText(p, kChannelTexts[1], c.hintColour);
+    DrawText(p, kChannelTexts[0]);
+    p.screen.FillBox(75, frame::kBottomBar.top, 450, frame::kBottomBar.bottom, c.bgLightGrey);
+    DrawText(p, kChannelTexts[1]);
 
-    p.channelPolarity = BlinkUntilKey(p, {layout::kLegendY, 330, 31, 1},
+    p.channelPolarity = BlinkUntilKey(p, kChannelMark,
                                       {ReadStep(), WaitStep(0.2), ShowStep("?", c.hintColour), WaitStep(0.2),
                                        ShowStep("?", c.bgLightGrey)});
     if (p.channelPolarity == "n") p.channelPrefix = "N-";
@@ -177,10 +189,9 @@ ScreenId ConfirmExit(Program& p) {
     p.PlayNote(p.notes.F5, 3);
     p.PlayNote(p.notes.A4, 3);
     p.PlayNote(p.notes.C6, 5);
-    DrawText(p, kExitQuestion, c.fgRed);
-    for (const ScreenText& t : kExitEnterSymbol) DrawText(p, t, c.fgRed);
+    DrawTexts(p, kExitQuestion);
 
-    p.exitKey = BlinkUntilKey(p, {440, 560, 31, 0},
+    p.exitKey = BlinkUntilKey(p, kExitMark,
                               {ReadStep(), ShowStep("?", c.fgRed), WaitStep(0.2), ShowStep("?", c.bgLightGrey),
                                ShowStep("¿", c.fgRed), WaitStep(0.2), ShowStep("¿", c.bgLightGrey)});
     const Key& k = p.exitKey;

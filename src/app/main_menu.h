@@ -4,8 +4,9 @@
 // question.
 
 #include <string_view>
+#include <vector>
 
-#include "app/shell.h"
+#include "ui/screen_registry.h"
 
 namespace kanalsim {
 
@@ -14,6 +15,8 @@ struct Program;
 ScreenId ShowMainMenu(Program& program);
 ScreenId AskChannel(Program& program);
 ScreenId ConfirmExit(Program& program);
+// The menu's texts, its prompts' and the notes panels'.
+void AddMainMenuTexts(std::vector<ScreenText>& out);
 
 // Applies a colour scheme by its colour-menu key; "c" also notes itself
 // as the scheme key.

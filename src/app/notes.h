@@ -3,9 +3,16 @@
 // that write into the main menu's lower panel while it or one of its
 // prompts waits, then return to that wait.
 
+#include <vector>
+
+#include "ui/screen_text.h"
+
 namespace kanalsim {
 
 struct Program;
+
+// Both panels' texts.
+void AddNotesTexts(std::vector<ScreenText>& out);
 
 // Installs both handlers (the main menu arms the traps).
 void InstallNotesHandlers(Program& program);

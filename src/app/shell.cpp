@@ -1,8 +1,8 @@
 #include "app/shell.h"
 
-#include "app/colour_menu.h"
 #include "app/main_menu.h"
-#include "app/program.h"
+#include "app/screens.h"
+#include "ui/program.h"
 
 namespace kanalsim {
 
@@ -20,23 +20,20 @@ bool StartUp(Program& p) {
 }
 
 ScreenId RunScreen(ScreenId id, Program& p) {
-    switch (id) {
-        case ScreenId::MainMenu: return ShowMainMenu(p);
-        case ScreenId::ColourMenu: return ShowColourMenu(p);
-        case ScreenId::AskChannel: return AskChannel(p);
-        case ScreenId::ConfirmExit: return ConfirmExit(p);
-        // Not built yet: until their screens exist, these keys redraw the
-        // main menu.
-        case ScreenId::FetTypeOverview:
-        case ScreenId::CircuitOverview: return ScreenId::MainMenu;
-        case ScreenId::Exit: break;
-    }
-    return ScreenId::Exit;
+    if (id == ScreenId::Exit) return id;
+    const ScreenEntry* screen = FindScreen(id);
+    return screen ? screen->run(p) : ScreenId::MainMenu;
 }
 
 void RunProgram(Program& p) {
     if (!StartUp(p)) return;
-    for (ScreenId id = ScreenId::MainMenu; id != ScreenId::Exit;) id = RunScreen(id, p);
+    for (ScreenId id = ScreenId::MainMenu; id != ScreenId::Exit;) {
+        try {
+            id = RunScreen(id, p);
+        } catch (const ScreenTransfer& transfer) {
+            id = transfer.next();
+        }
+    }
 }
 
 }  // namespace kanalsim

@@ -4,26 +4,20 @@
 
 #include <string>
 
+#include "ui/screen_registry.h"
+
 namespace kanalsim {
 
 struct Program;
-
-enum class ScreenId {
-    MainMenu,
-    ColourMenu,
-    AskChannel,
-    ConfirmExit,
-    FetTypeOverview,
-    CircuitOverview,
-    Exit,
-};
 
 // Fills the note table, the version mark and pi, starts the text kit,
 // registers the fonts and applies the white-background scheme; false when
 // the program must end at once.
 bool StartUp(Program& program);
+// Runs one screen; an id no family has built yet redraws the main menu.
 ScreenId RunScreen(ScreenId id, Program& program);
-// StartUp, then screens from the main menu on until one returns Exit.
+// StartUp, then screens from the main menu on until one returns Exit. A
+// screen transfer thrown from anywhere continues with its screen.
 void RunProgram(Program& program);
 
 // The short version mark of the bottom bars: at most 11 characters.

@@ -5,20 +5,11 @@
 
 #include "draw/char_grid.h"
 #include "platform/platform.h"
+#include "platform/wait_for_key.h"
 
 namespace kanalsim {
 
 namespace {
-
-constexpr double kKeyPollPause = 0.02;
-
-Key NextKey(Platform& platform) {
-    for (;;) {
-        Key k = platform.ReadKey();
-        if (!k.empty()) return k;
-        platform.Wait(kKeyPollPause);
-    }
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -78,7 +69,7 @@ LineInputResult ReadNumber(Platform& platform, CharGrid& grid, int row, int colu
     NumberText entry(static_cast<std::size_t>(capacity));
     auto cell_of = [first](std::size_t index) { return first + static_cast<int>(index); };
     for (;;) {
-        const Key k = NextKey(platform);
+        const Key k = WaitForKey(platform);
         if (key::IsExtended(k) || k.size() != 1) continue;
         const char typed = k[0];
         if (typed == key::kEnter) break;

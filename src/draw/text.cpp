@@ -8,6 +8,7 @@
 #include "draw/char_grid.h"
 #include "draw/cp437.h"
 #include "platform/platform.h"
+#include "platform/wait_for_key.h"
 
 namespace kanalsim {
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kFirstRegisteredFont = 30;
 constexpr int kAdapterAdvance = 8;
-constexpr double kKeyPollPause = 0.05;
 
 constexpr std::string_view kNoBufferLine1 =
     "LAUFZEITFEHLER: POWERGRAPH GRAPHIKPUFFER KONNTE NICHT EINGERICHTET WERDEN.";
@@ -30,10 +30,6 @@ void DrawGlyph(Framebuffer& pixels, const Glyph& glyph, int pen_x, int cell_top,
             if (glyph.Ink(gx, gy) && Framebuffer::Contains(x, y)) pixels.Set(x, y, colour);
         }
     }
-}
-
-void WaitForAnyKey(Platform& platform) {
-    while (platform.ReadKey().empty()) platform.Wait(kKeyPollPause);
 }
 
 }  // namespace
@@ -58,7 +54,7 @@ bool TextKit::GraphicsStart(Platform& platform, CharGrid& text_screen, const Res
     text_screen.Print(kNoBufferLine1);
     text_screen.Locate(2, 1);
     text_screen.Print(kNoBufferLine2);
-    WaitForAnyKey(platform);
+    WaitForKey(platform);
     return false;
 }
 

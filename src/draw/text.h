@@ -18,6 +18,17 @@ class CharGrid;
 
 inline constexpr std::size_t kTextKitBufferBytes = 32768;
 
+// The fonts by use, under the ids TextOut takes: 30 and above are the
+// registered bitmap fonts, below 30 the display adapter's sets.
+enum class FontId : int {
+    Adapter8x14 = 2,
+    Adapter8x16 = 8,
+    Menu = 31,     // bold: menus, headings, prompts, legends
+    Label = 32,    // small: labels, values, dense text
+    Title = 34,    // bold and tall: the main-menu title
+    Running = 35,  // thin: running text
+};
+
 // Reserves the kit's work buffer; a test seam for the failure path.
 using ReserveBuffer = std::function<bool(std::size_t bytes)>;
 bool ReserveWorkBuffer(std::size_t bytes);
@@ -45,8 +56,14 @@ public:
     // codes included, selects its own glyph. Adapter fonts advance 8
     // pixels. An unknown font draws nothing.
     void TextOut(int y, int x, int colour, int font, int mode, std::string_view text);
+    void TextOut(int y, int x, int colour, FontId font, int mode, std::string_view text) {
+        TextOut(y, x, colour, static_cast<int>(font), mode, text);
+    }
     // The same for CP437 codes as they come from the keyboard.
     void TextOutCp437(int y, int x, int colour, int font, int mode, std::string_view cp437);
+    void TextOutCp437(int y, int x, int colour, FontId font, int mode, std::string_view cp437) {
+        TextOutCp437(y, x, colour, static_cast<int>(font), mode, cp437);
+    }
 
 private:
     Framebuffer& pixels_;

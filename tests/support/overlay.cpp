@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/fonts.h"
+#include "draw/font_set.h"
 #include "draw/char_grid.h"
 #include "draw/cp437.h"
 #include "draw/text.h"
@@ -76,8 +76,8 @@ Fit FitColumns(const std::vector<bool>& base, const std::vector<bool>& overlay, 
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, const PlacedText& text) {
-    return out << "\"" << text.utf8 << "\" at x " << text.x << ", y " << text.y << ", font " << text.font << ", mode "
+std::ostream& operator<<(std::ostream& out, const ScreenText& text) {
+    return out << "\"" << text.utf8 << "\" at x " << text.x << ", y " << text.y << ", font " << static_cast<int>(text.font) << ", mode "
                << text.mode;
 }
 
@@ -109,13 +109,14 @@ void TextMeasure::Use(int id, const BitmapFont* font) {
 
 const BitmapFont* TextMeasure::Font(int id) const { return scratch_->kit.Font(id); }
 
-const BitmapFont& TextMeasure::Require(int font) const {
+const BitmapFont& TextMeasure::Require(FontId id) const {
+    const int font = static_cast<int>(id);
     const BitmapFont* f = Font(font);
     if (!f) throw std::runtime_error("font " + std::to_string(font) + " is not loaded");
     return *f;
 }
 
-void TextMeasure::Render(const PlacedText& text, EraseBox erase) const {
+void TextMeasure::Render(const ScreenText& text, EraseBox erase) const {
     Require(text.font);
     const std::string cp437 = Cp437Of(text.utf8);
     scratch_->pixels.Fill(0);
@@ -126,51 +127,51 @@ void TextMeasure::Render(const PlacedText& text, EraseBox erase) const {
             scratch_->pixels.Set(x, y, 0);
 }
 
-std::optional<InkExtent> TextMeasure::Ink(const PlacedText& text) const {
+std::optional<InkExtent> TextMeasure::Ink(const ScreenText& text) const {
     Render(text, {});
     const auto box = InkBoxOnBackground(scratch_->pixels, 0);
     if (!box) return std::nullopt;
     return InkExtent{box->x, box->Right(), box->y, box->Bottom()};
 }
 
-std::optional<InkExtent> TextMeasure::PartInk(const PlacedText& text, std::string_view part, int nth) const {
+std::optional<InkExtent> TextMeasure::PartInk(const ScreenText& text, std::string_view part, int nth) const {
     std::size_t at = text.utf8.find(part);
     for (int i = 0; i < nth && at != std::string_view::npos; ++i) at = text.utf8.find(part, at + 1);
     if (at == std::string_view::npos || part.empty())
         throw std::runtime_error("\"" + std::string(part) + "\" is not in \"" + std::string(text.utf8) + "\"");
-    PlacedText piece = text;
+    ScreenText piece = text;
     piece.utf8 = text.utf8.substr(0, at);
     piece.x = text.x + Advance(piece);
     piece.utf8 = part;
     return Ink(piece);
 }
 
-int TextMeasure::Advance(const PlacedText& text) const {
+int TextMeasure::Advance(const ScreenText& text) const {
     const BitmapFont& font = Require(text.font);
     const std::string cp437 = Cp437Of(text.utf8);
-    if (text.font < kFirstRegisteredFont) return kAdapterAdvance * static_cast<int>(cp437.size());
+    if (static_cast<int>(text.font) < kFirstRegisteredFont) return kAdapterAdvance * static_cast<int>(cp437.size());
     return font.TextWidth(cp437, text.mode);
 }
 
-int TextMeasure::Width(const PlacedText& text) const {
+int TextMeasure::Width(const ScreenText& text) const {
     if (text.utf8.empty()) return 0;
-    return Advance(text) - (text.font < kFirstRegisteredFont ? 0 : text.mode);
+    return Advance(text) - (static_cast<int>(text.font) < kFirstRegisteredFont ? 0 : text.mode);
 }
 
-int TextMeasure::CellHeight(int font) const { return Require(font).Height(); }
+int TextMeasure::CellHeight(FontId font) const { return Require(font).Height(); }
 
-bool TextMeasure::OnScreen(const PlacedText& text) const {
+bool TextMeasure::OnScreen(const ScreenText& text) const {
     return text.x >= 0 && text.y >= 0 && text.x + Width(text) <= kScreenWidth &&
            text.y + CellHeight(text.font) <= kScreenHeight;
 }
 
-Fit TextMeasure::Overlay(const PlacedText& base, const PlacedText& overlay, EraseBox erase) const {
+Fit TextMeasure::Overlay(const ScreenText& base, const ScreenText& overlay, EraseBox erase) const {
     const int top = std::max({base.y, overlay.y, 0});
     const int bottom =
         std::min({base.y + CellHeight(base.font), overlay.y + CellHeight(overlay.font), kScreenHeight}) - 1;
     if (top > bottom) return {0, "no shared rows"};
 
-    auto columns = [&](const PlacedText& text, EraseBox box) {
+    auto columns = [&](const ScreenText& text, EraseBox box) {
         Render(text, box);
         std::vector<bool> ink(kScreenWidth, false);
         for (int y = top; y <= bottom; ++y) {
@@ -185,14 +186,14 @@ Fit TextMeasure::Overlay(const PlacedText& base, const PlacedText& overlay, Eras
 
     // Ink closer than a blank of the overlay's font belongs to one word.
     const BitmapFont& font = Require(overlay.font);
-    const int blank = overlay.font < kFirstRegisteredFont ? kAdapterAdvance
+    const int blank = static_cast<int>(overlay.font) < kFirstRegisteredFont ? kAdapterAdvance
                                                           : font.GlyphFor(' ').advance + overlay.mode;
     Fit fit = FitColumns(base_ink, overlay_ink, std::max(blank, 2));
     fit.detail = "rows " + std::to_string(top) + ".." + std::to_string(bottom) + ":" + fit.detail;
     return fit;
 }
 
-Fit TextMeasure::SpanInBlank(const PlacedText& base, int x1, int x2) const {
+Fit TextMeasure::SpanInBlank(const ScreenText& base, int x1, int x2) const {
     Render(base, {});
     std::vector<bool> base_ink(kScreenWidth, false), span(kScreenWidth, false);
     for (int y = std::max(base.y, 0); y < std::min(base.y + CellHeight(base.font), kScreenHeight); ++y) {

@@ -12,19 +12,13 @@
 #include <vector>
 
 #include "draw/bitmap_font.h"
+#include "ui/screen_text.h"
 
 namespace kanalsim {
 
 class FontSet;
 
-// A text as a screen draws it: TextOut(y, x, colour, font, mode, utf8).
-struct PlacedText {
-    std::string_view utf8;
-    int x = 0, y = 0;
-    int font = 32;
-    int mode = 1;
-};
-std::ostream& operator<<(std::ostream& out, const PlacedText& text);
+std::ostream& operator<<(std::ostream& out, const ScreenText& text);
 
 // Inclusive pixel bounds of the set pixels.
 struct InkExtent {
@@ -64,15 +58,15 @@ public:
     // '?' and make a check pass or fail for the wrong reason.
 
     // Ink bounds; nothing when the text sets no pixel on the screen.
-    std::optional<InkExtent> Ink(const PlacedText& text) const;
+    std::optional<InkExtent> Ink(const ScreenText& text) const;
     // Ink bounds of the nth occurrence of `part` inside `text`, drawn
     // where it stands in the text.
-    std::optional<InkExtent> PartInk(const PlacedText& text, std::string_view part, int nth = 0) const;
+    std::optional<InkExtent> PartInk(const ScreenText& text, std::string_view part, int nth = 0) const;
     // Pen advance over the text, without the mode pixels after its last glyph.
-    int Width(const PlacedText& text) const;
-    int CellHeight(int font) const;
+    int Width(const ScreenText& text) const;
+    int CellHeight(FontId font) const;
     // x + width <= 640 and y + cell height <= 480.
-    bool OnScreen(const PlacedText& text) const;
+    bool OnScreen(const ScreenText& text) const;
 
     // Whether every ink column of the overlay lies inside a blank run of
     // the base, counting only the pixel rows both cells share, with at
@@ -80,16 +74,16 @@ public:
     // on either side. The miss is the number of pixels the worst piece of
     // the overlay (a word: ink separated by less than a blank) would have
     // to move or shrink to fit.
-    Fit Overlay(const PlacedText& base, const PlacedText& overlay, EraseBox erase = {}) const;
+    Fit Overlay(const ScreenText& base, const ScreenText& overlay, EraseBox erase = {}) const;
     // The same for a horizontal span x1..x2 (a fraction bar) against the
     // base's ink in all rows of its cell.
-    Fit SpanInBlank(const PlacedText& base, int x1, int x2) const;
+    Fit SpanInBlank(const ScreenText& base, int x1, int x2) const;
 
 private:
     struct Scratch;
-    const BitmapFont& Require(int font) const;
-    int Advance(const PlacedText& text) const;  // the pen's move, mode pixels included
-    void Render(const PlacedText& text, EraseBox erase) const;
+    const BitmapFont& Require(FontId font) const;
+    int Advance(const ScreenText& text) const;  // the pen's move, mode pixels included
+    void Render(const ScreenText& text, EraseBox erase) const;
     std::unique_ptr<Scratch> scratch_;
 };
 
@@ -99,6 +93,6 @@ Fit FractionFit(const InkExtent& numerator, const InkExtent& denominator, int x1
 
 // Every text of the screens' overlay table, defined with the table in
 // tests/overlay_test.cpp; the font coverage test checks their characters.
-std::vector<PlacedText> ScreenLayoutTexts();
+std::vector<ScreenText> ScreenLayoutTexts();
 
 }  // namespace kanalsim

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "ui/program.h"
 #include "app/shell.h"
 #include "platform/headless/headless_backend.h"
 

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/fonts.h"
+#include "draw/font_set.h"
 #include "draw/screen.h"
 #include "draw/text.h"
 #include "platform/image/png.h"

@@ -7,7 +7,7 @@
 #include <exception>
 #include <memory>
 
-#include "app/program.h"
+#include "ui/program.h"
 #include "app/shell.h"
 #include "platform/web/web_backend.h"
 

@@ -1,4 +1,4 @@
-#include "app/fonts.h"
+#include "draw/font_set.h"
 
 #include <string>
 

@@ -1,16 +1,18 @@
 #pragma once
-// Program-wide state: everything the screens share lives here, so a test
+// The context every screen receives: the platform, the drawing kit (
+// primitives, text kit, character grid, turtle), the colour table and the
+// program-wide state the screens share. Nothing lives in globals, so a test
 // can make a fresh program.
 
 #include <string>
 
-#include "app/colour_scheme.h"
-#include "app/fonts.h"
 #include "draw/char_grid.h"
+#include "draw/font_set.h"
 #include "draw/screen.h"
 #include "draw/text.h"
 #include "draw/turtle.h"
 #include "platform/platform.h"
+#include "ui/colour_scheme.h"
 
 namespace kanalsim {
 

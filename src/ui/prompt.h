@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "draw/text.h"
 #include "platform/keys.h"
 
 namespace kanalsim {
@@ -26,12 +27,11 @@ inline PromptStep WaitStep(double seconds) { return {PromptStep::Kind::Wait, {},
 
 // Where the marks are drawn (TextOut arguments).
 struct PromptPlace {
-    int y, x, font, mode;
+    int y, x;
+    FontId font;
+    int mode;
 };
 
 Key BlinkUntilKey(Program& program, const PromptPlace& place, std::initializer_list<PromptStep> pass);
-
-// Reads keys until one comes and uses it up (the notes panels).
-Key WaitForAnyKey(Program& program);
 
 }  // namespace kanalsim

@@ -1,6 +1,6 @@
-#include "app/prompt.h"
+#include "ui/prompt.h"
 
-#include "app/program.h"
+#include "ui/program.h"
 
 namespace kanalsim {
 
@@ -21,13 +21,6 @@ Key BlinkUntilKey(Program& p, const PromptPlace& place, std::initializer_list<Pr
             }
         }
     } while (key.empty());
-    return key;
-}
-
-Key WaitForAnyKey(Program& p) {
-    Key key;
-    // Short pauses keep a desktop backend from spinning.
-    while ((key = p.platform.ReadKey()).empty()) p.platform.Wait(0.02);
     return key;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// Every screen the families have registered, for the screen loop and for
+// the checks that read all texts drawn.
+
+#include <span>
+#include <vector>
+
+#include "ui/screen_registry.h"
+
+namespace kanalsim {
+
+// The shell's own screens: main menu, colour menu, channel prompt, exit.
+std::span<const ScreenEntry> ShellScreens();
+
+std::span<const ScreenEntry> AllScreens();
+const ScreenEntry* FindScreen(ScreenId id);
+// Every text of every registered screen.
+std::vector<ScreenText> AllScreenTexts();
+
+}  // namespace kanalsim

@@ -1,0 +1,17 @@
+#include "ui/frame.h"
+
+namespace kanalsim {
+
+void FillRect(Screen& s, const Rect& r, int colour) {
+    s.FillBox(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
+              static_cast<float>(r.bottom), colour);
+}
+
+void DrawStandardFrame(Screen& s) {
+    using namespace frame;
+    s.Box(0, 0, kRight, kBottom);
+    s.Line(0, kTitleBarLineY, kRight, kTitleBarLineY);
+    s.Line(0, kBottomBarLineY, kRight, kBottomBarLineY);
+}
+
+}  // namespace kanalsim
