@@ -68,7 +68,7 @@ TEST(Headless, TypeAppendsToTheScript) {
     EXPECT_EQ(NextKey(p), key::FunctionKey(2));
 }
 
-void FillScreen(Platform& p, int colour) { p.screen().Fill(colour); }
+void FillScreen(Platform& p, int colour) { p.pixels().Fill(colour); }
 
 TEST(Headless, AShotShowsWhatWasDrawnBeforeTheNextKeyRead) {
     TempDir dir;

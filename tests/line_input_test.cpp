@@ -35,7 +35,7 @@ protected:
     void SnapshotOnF10() {
         backend.ArmTrap(TrapKey::F10);
         backend.SetTrapHandler(TrapKey::F10, [this] {
-            *snapshot = backend.screen();
+            *snapshot = backend.pixels();
             ++snapshots;
         });
     }
@@ -54,7 +54,7 @@ protected:
 
     BitmapFont font = LoadFixtureFont("adapter16.bdf");
     HeadlessBackend backend;
-    CharGrid grid{backend.screen(), &font};
+    CharGrid grid{backend.pixels(), &font};
     std::unique_ptr<Framebuffer> snapshot = std::make_unique<Framebuffer>();
     int snapshots = 0;
 };
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(LineInput, LineInputEntry, ::testing::Values(
 TEST_F(LineInputTest, PromptThenEchoInTheGridColour) {
     SnapshotOnF10();
     grid.SetColour(11);
-    const Framebuffer blank = backend.screen();
+    const Framebuffer blank = backend.pixels();
     const LineInputResult result = Read("3,5<F10><Enter>", 5, 10);
     EXPECT_EQ(result.text, "3.5");
     ASSERT_EQ(snapshots, 1);
@@ -119,11 +119,11 @@ TEST_F(LineInputTest, WithoutPromptTypingReplacesTheSuggestedValue) {
     SnapshotOnF10();
     grid.Locate(5, 10);
     grid.Print("77");
-    const Framebuffer suggested = backend.screen();
+    const Framebuffer suggested = backend.pixels();
     EXPECT_EQ(Read("3<F10><Enter>", 5, 10, {.prompt = false}).value, 3);
     EXPECT_TRUE(*snapshot == *With(suggested, {{5, 10, "3"}}, 15));
     // The typed cell is blanked; the suggestion's rest stays for the caller.
-    EXPECT_TRUE(backend.screen() == *With(suggested, {{5, 10, " "}}, 15));
+    EXPECT_TRUE(backend.pixels() == *With(suggested, {{5, 10, " "}}, 15));
 }
 
 TEST_F(LineInputTest, EnterBlanksThePromptAndEveryTypedCell) {
@@ -134,28 +134,28 @@ TEST_F(LineInputTest, EnterBlanksThePromptAndEveryTypedCell) {
     grid.Print("A");
     grid.Locate(6, 10);
     grid.Print("123");
-    const Framebuffer before = backend.screen();
+    const Framebuffer before = backend.pixels();
     EXPECT_EQ(Read("12.5<Enter>", 5, 10).value, 12.5f);
-    EXPECT_TRUE(backend.screen() == before);
+    EXPECT_TRUE(backend.pixels() == before);
     EXPECT_EQ(Read("123<Backspace><Backspace>4,<Backspace>56<Enter>", 5, 10).text, "1456");
-    EXPECT_TRUE(backend.screen() == before);
+    EXPECT_TRUE(backend.pixels() == before);
 }
 
 TEST_F(LineInputTest, BackspaceBlanksTheLastCell) {
     SnapshotOnF10();
-    const Framebuffer blank = backend.screen();
+    const Framebuffer blank = backend.pixels();
     Read("12<Backspace><F10><Enter>", 3, 1);
     EXPECT_TRUE(*snapshot == *With(blank, {{3, 1, "?1"}}, 15));
 }
 
 TEST_F(LineInputTest, TextStopsAtColumn80AndNeverWraps) {
     SnapshotOnF10();
-    const Framebuffer blank = backend.screen();
+    const Framebuffer blank = backend.pixels();
     EXPECT_EQ(Read("123456<F10><Enter>", 7, 77).text, "123");
     EXPECT_TRUE(*snapshot == *With(blank, {{7, 77, "?123"}}, 15));
     EXPECT_EQ(Read("98<Enter>", 7, 80, {.prompt = false}).text, "9");
     EXPECT_EQ(Read("98<Enter>", 7, 80).text, "");  // the prompt takes the last cell
-    EXPECT_TRUE(backend.screen() == blank);
+    EXPECT_TRUE(backend.pixels() == blank);
 }
 
 struct Limit {

@@ -61,7 +61,7 @@ protected:
     // Every index somewhere, and a background that is none of the fixed colours.
     void DrawPattern() {
         platform_->SetBackgroundEga(20);
-        Framebuffer& fb = platform_->screen();
+        Framebuffer& fb = platform_->pixels();
         for (int y = 0; y < kScreenHeight; ++y)
             for (int x = 0; x < kScreenWidth; ++x) fb.Set(x, y, (x / 7 + y / 3) % 16);
         fb.Set(639, 479, 13);
@@ -136,7 +136,7 @@ protected:
 const std::regex kShotName(R"(kanalsim-(\d{8}-\d{6})(-(\d+))?\.png)");
 
 TEST_F(SdlScreenshotTest, F12SavesOnePngOfThePictureAndNeverReachesTheProgram) {
-    const Framebuffer before = platform_->screen();
+    const Framebuffer before = platform_->pixels();
     PushText("a");
     PushKeyDown(SDLK_F12);
     PushText("b");
@@ -149,7 +149,7 @@ TEST_F(SdlScreenshotTest, F12SavesOnePngOfThePictureAndNeverReachesTheProgram) {
     EXPECT_TRUE(std::regex_match(shots[0], match, kShotName)) << shots[0];
     EXPECT_FALSE(match[2].matched) << shots[0];
     ExpectFileShowsThePicture(shots[0]);
-    EXPECT_TRUE(platform_->screen() == before);
+    EXPECT_TRUE(platform_->pixels() == before);
 }
 
 TEST_F(SdlScreenshotTest, EachPressMakesItsOwnFileButHoldingItDoesNot) {

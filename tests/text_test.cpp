@@ -348,8 +348,8 @@ class GraphicsStart : public ::testing::Test {
 protected:
     BitmapFont font = LoadFixtureFont("adapter16.bdf");
     HeadlessBackend backend;
-    CharGrid grid{backend.screen(), &font};
-    TextKit kit{backend.screen()};
+    CharGrid grid{backend.pixels(), &font};
+    TextKit kit{backend.pixels()};
 };
 
 TEST_F(GraphicsStart, WithItsBufferItDrawsNothingAndReadsNoKey) {
@@ -360,7 +360,7 @@ TEST_F(GraphicsStart, WithItsBufferItDrawsNothingAndReadsNoKey) {
         return true;
     }));
     EXPECT_EQ(asked, kTextKitBufferBytes);
-    EXPECT_TRUE(backend.screen() == Framebuffer{});
+    EXPECT_TRUE(backend.pixels() == Framebuffer{});
     EXPECT_TRUE(backend.Tones().empty());
     EXPECT_TRUE(kit.GraphicsStart(backend, grid));  // the real buffer
 }
@@ -379,11 +379,11 @@ TEST_F(GraphicsStart, WithoutItsBufferItBeepsShowsTheMessageAndWaitsForAKey) {
     reference.Print("LAUFZEITFEHLER: POWERGRAPH GRAPHIKPUFFER KONNTE NICHT EINGERICHTET WERDEN.");
     reference.Locate(2, 1);
     reference.Print("ÄNDERN SIE DEN WERT VON %PBG.MEMSPACE IN PBGRAPH.INC AUF MIND. 1024 BYTES.");
-    EXPECT_TRUE(backend.screen() == expected);
+    EXPECT_TRUE(backend.pixels() == expected);
     // Non-empty and all within the two rows: 'L' opens row 1, 'Ä' row 2.
-    EXPECT_EQ(InkBoxOnBackground(backend.screen(), 0, Corners(0, 0, 7, 15)), (PixelArea{1, 5, 5, 7}));
-    EXPECT_EQ(InkBoxOnBackground(backend.screen(), 0, Corners(0, 16, 7, 31)), (PixelArea{1, 19, 5, 9}));
-    EXPECT_FALSE(InkBoxOnBackground(backend.screen(), 0, Corners(0, 32, 639, 479)).has_value());
+    EXPECT_EQ(InkBoxOnBackground(backend.pixels(), 0, Corners(0, 0, 7, 15)), (PixelArea{1, 5, 5, 7}));
+    EXPECT_EQ(InkBoxOnBackground(backend.pixels(), 0, Corners(0, 16, 7, 31)), (PixelArea{1, 19, 5, 9}));
+    EXPECT_FALSE(InkBoxOnBackground(backend.pixels(), 0, Corners(0, 32, 639, 479)).has_value());
 }
 
 TEST(GraphicsStartBuffer, ReserveWorkBufferAllocatesOrSaysNo) {

@@ -25,15 +25,18 @@ ScreenId RunScreen(ScreenId id, Program& p) {
     return screen ? screen->run(p) : ScreenId::MainMenu;
 }
 
-void RunProgram(Program& p) {
-    if (!StartUp(p)) return;
-    for (ScreenId id = ScreenId::MainMenu; id != ScreenId::Exit;) {
+void RunScreens(Program& p, ScreenId first) {
+    for (ScreenId id = first; id != ScreenId::Exit;) {
         try {
             id = RunScreen(id, p);
         } catch (const ScreenTransfer& transfer) {
             id = transfer.next();
         }
     }
+}
+
+void RunProgram(Program& p) {
+    if (StartUp(p)) RunScreens(p, ScreenId::MainMenu);
 }
 
 }  // namespace kanalsim

@@ -16,8 +16,10 @@ struct Program;
 bool StartUp(Program& program);
 // Runs one screen; an id no family has built yet redraws the main menu.
 ScreenId RunScreen(ScreenId id, Program& program);
-// StartUp, then screens from the main menu on until one returns Exit. A
-// screen transfer thrown from anywhere continues with its screen.
+// Screens from `first` on until one returns Exit. A screen transfer thrown
+// from anywhere continues with its screen.
+void RunScreens(Program& program, ScreenId first);
+// StartUp, then screens from the main menu on.
 void RunProgram(Program& program);
 
 // The short version mark of the bottom bars: at most 11 characters.

@@ -43,9 +43,6 @@ i64 CeilDiv(i64 num, i64 den) {  // den > 0
     return num >= 0 ? (num + den - 1) / den : -((-num) / den);
 }
 
-// Bresenham line between whole-pixel ends, stepping only over the part whose
-// major coordinate lies on the screen. `phase` is the dash step of the
-// first end.
 // Solid axis-parallel lines, the bulk of every symbol and schematic,
 // skip the Bresenham set-up. False when the line is not one of them.
 bool DrawSolidAxisLine(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour, std::uint16_t dash) {
@@ -67,6 +64,9 @@ bool DrawSolidAxisLine(Framebuffer& fb, int x1, int y1, int x2, int y2, int colo
     return false;
 }
 
+// Bresenham line between whole-pixel ends, stepping only over the part whose
+// major coordinate lies on the screen. `phase` is the dash step of the
+// first end.
 void DrawPixelLine(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour, std::uint16_t dash, i64 phase) {
     if (DrawSolidAxisLine(fb, x1, y1, x2, y2, colour, dash)) return;
     const i64 dx = i64{x2} - x1;

@@ -172,10 +172,10 @@ const CosSin& TurnOf(int turn) {  // turn: 0..359
     return table[static_cast<std::size_t>(turn)];
 }
 
-// Turned counter-clockwise as seen on the screen (y grows downwards).
 // The turn angle as 0..359 degrees.
 int NormalTurn(int degrees) { return ((degrees % kFullTurn) + kFullTurn) % kFullTurn; }
 
+// Turned counter-clockwise as seen on the screen (y grows downwards).
 Point TurnedStep(int dx, int dy, int turn) {
     switch (turn) {  // quarter turns are exact
         case 0: return {dx, dy};

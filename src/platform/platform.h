@@ -52,8 +52,8 @@ public:
 
     // Picture.
     Display& display() { return display_; }
-    Framebuffer& screen() { return display_.pixels; }
-    const Framebuffer& screen() const { return display_.pixels; }
+    Framebuffer& pixels() { return display_.pixels; }
+    const Framebuffer& pixels() const { return display_.pixels; }
     void SetBackgroundEga(int value) { display_.palette.SetBackgroundEga(value); }
 
     // Keyboard: non-blocking.

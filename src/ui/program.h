@@ -31,8 +31,8 @@ struct Program {
         : platform(host),
           fonts(font_set),
           screen(host.display()),
-          text(host.screen()),
-          grid(host.screen(), font_set.Adapter8x16()),
+          text(host.pixels()),
+          grid(host.pixels(), font_set.Adapter8x16()),
           turtle(screen, [this](std::string_view name) { return colours.Lookup(name); }) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

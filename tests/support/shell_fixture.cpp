@@ -22,7 +22,7 @@ ScreenId ShellRun::RunUntil(ScreenId first, ScreenId until) {
 
 void ShellRun::RunToEnd() {
     try {
-        for (ScreenId id = ScreenId::MainMenu; id != ScreenId::Exit;) id = RunScreen(id, program);
+        RunScreens(program, ScreenId::MainMenu);
     } catch (const InputEnded&) {
     }
 }

@@ -26,7 +26,7 @@ struct ShellRun {
     ScreenId RunUntil(ScreenId first, ScreenId until);
     // Runs the whole program until it ends or the script is used up.
     void RunToEnd();
-    const Framebuffer& pixels() const { return backend.screen(); }
+    const Framebuffer& pixels() const { return backend.pixels(); }
 };
 
 }  // namespace kanalsim
