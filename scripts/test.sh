@@ -21,7 +21,7 @@ python3 tools/fonts/check_fonts.py
 echo "== program core with clang and libc++"
 cmake -S . -B build/libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="-stdlib=libc++" \
   -DKANALSIM_SDL=OFF -DKANALSIM_TESTS=OFF -DKANALSIM_BENCH=OFF -DKANALSIM_WERROR=ON >/dev/null
-cmake --build build/libcxx -j"$jobs" --target kanalsim_core
+cmake --build build/libcxx -j"$jobs" --target kanalsim_app
 
 # --- browser build and Chromium tests ---
 echo "== browser build and Chromium tests"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "draw/cp437.h"
+#include "base/cp437.h"
 
 namespace kanalsim {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "draw/font_set.h"
 #include "app/screens.h"
-#include "draw/cp437.h"
+#include "base/cp437.h"
 #include "support/overlay.h"
 
 namespace kanalsim {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "draw/char_grid.h"
-#include "draw/cp437.h"
+#include "base/cp437.h"
 #include "platform/platform.h"
 #include "platform/wait_for_key.h"
 

@@ -8,7 +8,7 @@
 
 #include "draw/font_set.h"
 #include "draw/char_grid.h"
-#include "draw/cp437.h"
+#include "base/cp437.h"
 #include "draw/text.h"
 #include "platform/display.h"
 #include "support/probe.h"

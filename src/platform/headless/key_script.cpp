@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "draw/cp437.h"
+#include "base/cp437.h"
 
 // Names are case-sensitive: "<enter>" is an error whose message suggests
 // "<Enter>", so every script spells a key the same way.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "draw/cp437.h"
+#include "base/cp437.h"
 
 namespace kanalsim {
 

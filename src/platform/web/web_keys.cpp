@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "draw/cp437.h"
+#include "base/cp437.h"
 
 namespace kanalsim {
 

@@ -1,0 +1,119 @@
+// The screen kit under every screen: state guards that give back what they
+// changed on every way out, the screen loop with its transfers, and the
+// registry of screens.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "app/screens.h"
+#include "app/shell.h"
+#include "support/shell_fixture.h"
+#include "ui/frame.h"
+#include "ui/scoped.h"
+
+namespace kanalsim {
+namespace {
+
+struct Abandon : std::runtime_error {
+    Abandon() : std::runtime_error("abandon") {}
+};
+
+TEST(ScopedState, AThrowThroughEachGuardLeavesTheStateAsItWas) {
+    ShellRun run;
+    Program& p = run.program;
+    p.colours.fgWhite = 8;
+    p.screen.originX = 3;
+    p.screen.originY = 4;
+    p.platform.ArmTrap(TrapKey::F1);
+    p.platform.DisarmTrap(TrapKey::F2);
+    EXPECT_THROW(
+        {
+            const ScopedValue<int> ink(p.colours.fgWhite, 15);
+            const ScopedOrigin origin(p.screen, 428, 3);
+            const ScopedTrapsDisarmed notes_keys(p.platform, {TrapKey::F1, TrapKey::F2});
+            EXPECT_EQ(p.colours.fgWhite, 15);
+            EXPECT_EQ(p.screen.originX, 428);
+            EXPECT_FALSE(p.platform.TrapArmed(TrapKey::F1));
+            throw Abandon();
+        },
+        Abandon);
+    EXPECT_EQ(p.colours.fgWhite, 8);
+    EXPECT_EQ(p.screen.originX, 3);
+    EXPECT_EQ(p.screen.originY, 4);
+    EXPECT_TRUE(p.platform.TrapArmed(TrapKey::F1));
+    EXPECT_FALSE(p.platform.TrapArmed(TrapKey::F2)) << "a trap that was not armed stays disarmed";
+}
+
+TEST(ScopedState, NotesPanelLeftByTheEndOfInputRearmsItsKeys) {
+    ShellRun run("<F1>");  // the panel waits for a key that never comes
+    EXPECT_THROW(RunScreen(ScreenId::MainMenu, run.program), InputEnded);
+    EXPECT_TRUE(run.backend.TrapArmed(TrapKey::F1));
+    EXPECT_TRUE(run.backend.TrapArmed(TrapKey::F2));
+}
+
+// A trap handler that abandons whatever runs and goes to another screen,
+// as the new calculation will.
+TEST(ScreenLoop, ATransferUnwindsToTheLoopAndContinuesThere) {
+    ShellRun run("<F10>j");
+    run.backend.ArmTrap(TrapKey::F10);
+    run.backend.SetTrapHandler(TrapKey::F10, [] { throw ScreenTransfer(ScreenId::ConfirmExit); });
+    run.RunToEnd();
+    EXPECT_EQ(run.program.exitKey, "j");
+    EXPECT_EQ(run.backend.ToneLog(), "698 3\n440 3\n1046 5\n1046 3\n440 3\n698 5\n");
+}
+
+TEST(ScreenLoop, ThousandsOfTransfersDoNotGrowTheStack) {
+    std::string script;
+    for (int i = 0; i < 2000; ++i) script += "<F10>n";
+    ShellRun run(script + "<Enter>j");
+    run.backend.ArmTrap(TrapKey::F10);
+    run.backend.SetTrapHandler(TrapKey::F10, [] { throw ScreenTransfer(ScreenId::ConfirmExit); });
+    run.RunToEnd();  // would overflow the stack if each transfer nested a call
+    EXPECT_EQ(run.program.exitKey, "j");
+}
+
+TEST(ScreenRegistry, EachIdIsRegisteredOnceWithARunFunctionAndAName) {
+    std::set<ScreenId> ids;
+    std::set<std::string_view> names;
+    for (const ScreenEntry& screen : AllScreens()) {
+        EXPECT_TRUE(ids.insert(screen.id).second) << screen.name << " registered twice";
+        EXPECT_TRUE(names.insert(screen.name).second) << screen.name;
+        EXPECT_NE(screen.run, nullptr) << screen.name;
+        EXPECT_NE(screen.id, ScreenId::Exit);
+        EXPECT_EQ(FindScreen(screen.id), &screen);
+    }
+    for (ScreenId shell : {ScreenId::MainMenu, ScreenId::ColourMenu, ScreenId::AskChannel, ScreenId::ConfirmExit})
+        EXPECT_TRUE(ids.count(shell));
+}
+
+TEST(ScreenRegistry, TextsOfEveryScreenAreCollected) {
+    const std::vector<ScreenText> texts = AllScreenTexts();
+    auto has = [&](std::string_view utf8) {
+        for (const ScreenText& t : texts)
+            if (t.utf8 == utf8) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("* Farbdarstellung in vollen Farben  "));  // colour menu
+    EXPECT_TRUE(has("-> Weiter mit beliebiger Taste !"));      // notes, with the main menu
+    EXPECT_TRUE(has("N-Kanal-Typ = n    P-Kanal-Typ = p"));    // channel prompt
+}
+
+TEST(Frame, RectsCountBothCorners) {
+    EXPECT_EQ(frame::kMenuPanel.Width(), 638);
+    EXPECT_EQ(frame::kBottomBar.Height(), 15);
+    EXPECT_TRUE(frame::kBottomBar.Contains(638, 478));
+    EXPECT_FALSE(frame::kBottomBar.Contains(639, 478));
+    ShellRun run;
+    run.program.screen.Clear();
+    FillRect(run.program.screen, {10, 20, 12, 21}, 5);
+    int filled = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) filled += run.pixels().At(x, y) == 5;
+    EXPECT_EQ(filled, 6);
+}
+
+}  // namespace
+}  // namespace kanalsim
