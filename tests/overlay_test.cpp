@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/screens.h"
+#include "catalogue/descriptions.h"
 #include "draw/font_set.h"
 #include "platform/display.h"
 #include "support/fixture_font.h"
@@ -178,8 +179,9 @@ struct UnderlineRow {
 // blanks included; the worked solutions hold the worked examples' values
 // (the same numbers for both channels; only the signed values differ).
 // Rows that would repeat an earlier one with the same glyph widths are
-// left out (the enhancement gate page shares the divider page's lines;
-// circuit 8 differs from the drain divider only where its texts do).
+// left out (circuit 8 differs from the drain divider only where its
+// texts do). The circuit descriptions' overlays are checked with their
+// tables in tests/catalogue_descriptions_test.cpp.
 // Later screens will move these texts into code tables of their own.
 
 // The nine circuit titles: the channel prefix drawn into the five blanks
@@ -215,77 +217,6 @@ const OverlayRow kTitles[] = {
     {"Circuit9_P",
      {3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET"},
      {3, 320, Menu, 1, "P-"}},
-};
-
-// Circuit descriptions: the channel words (and "zu."/"auf.") in the blank
-// runs of their lines, both channels; the formula highlights after their lines.
-const OverlayRow kDescriptions[] = {
-    {"SourceCircuit_y62_Highlight",
-     {62, 4, Label, 1, "Steilheit S ab:  vu=u2/u1=(i2∙rausg)/u1"},
-     {62, 240, Label, 1, "= S∙rausg"}},
-    {"SourceCircuit_y152_Word_N",
-     {152, 4, Label, 1, "ist damit um Ugs             als die Source. "},
-     {152, 101, Label, 1, "negativer"}},
-    {"SourceCircuit_y152_Word_P",
-     {152, 4, Label, 1, "ist damit um Ugs             als die Source. "},
-     {152, 101, Label, 1, "positiver"}},
-    {"DrainCircuit_y62_Highlight",
-     {62, 4, Label, 1, "eine niedrige Impedanz umgewandelt:"},
-     {62, 221, Label, 1, "rausg≈Ra║1/S"}},
-    {"DrainBootstrap_y152_Word_N",
-     {152, 4, Label, 1, "damit um Ugs             als die Source. Dieses Kon-"},
-     {152, 84, Label, 1, "negativer"}},
-    {"DrainBootstrap_y152_Word_P",
-     {152, 4, Label, 1, "damit um Ugs             als die Source. Dieses Kon-"},
-     {152, 84, Label, 1, "positiver"}},
-    {"DrainDivider_y122_Word_N",
-     {122, 4, Label, 1, "            gegenüber dem Potential an Source ist."},
-     {122, 4, Label, 1, "negativer"}},
-    {"DrainDivider_y122_Word_P",
-     {122, 4, Label, 1, "            gegenüber dem Potential an Source ist."},
-     {122, 4, Label, 1, "positiver"}},
-    {"GateCircuit_y82_Highlight",
-     {82, 4, Label, 1, "etwa so wie die der Sourceschaltung."},
-     {82, 232, Label, 1, "vu≈S∙rausg"}},
-    {"GateBias_y152_Word_N",
-     {152, 4, Label, 1, "            als die Source. Cg legt das Gate signal-"},
-     {152, 4, Label, 1, "negativer"}},
-    {"GateBias_y152_Word_P",
-     {152, 4, Label, 1, "            als die Source. Cg legt das Gate signal-"},
-     {152, 4, Label, 1, "positiver"}},
-    {"GateBias_y162_Word_P",
-     {162, 4, Label, 1, "mäßig auf Masse.  Eine           Signalhalbwelle an Source steuert"},
-     {162, 138, Label, 1, "positive                                          zu."}},
-    {"GateBias_y162_Word_N",
-     {162, 4, Label, 1, "mäßig auf Masse.  Eine           Signalhalbwelle an Source steuert"},
-     {162, 138, Label, 1, "negative                                         auf."}},
-    {"GateDividerCircuit_y72_Highlight",
-     {72, 4, Label, 1, "fähigkeit ungünstig. Trotzdem ist:"},
-     {72, 230, Label, 1, "vu≈S∙rausg"}},
-    {"GateDividerBias_y142_Word_N",
-     {142, 4, Label, 1, "            gegenüber dem Potential an Source ist."},
-     {142, 4, Label, 1, "negativer"}},
-    {"GateDividerBias_y142_Word_P",
-     {142, 4, Label, 1, "            gegenüber dem Potential an Source ist."},
-     {142, 4, Label, 1, "positiver"}},
-    {"GateDividerBias_y162_Word_P",
-     {162, 4, Label, 1, "elektrode = Source. Bei            Halbwelle daran steuert der FET     "},
-     {162, 145, Label, 1, "positiver                                         zu."}},
-    {"GateDividerBias_y162_Word_N",
-     {162, 4, Label, 1, "elektrode = Source. Bei            Halbwelle daran steuert der FET     "},
-     {162, 145, Label, 1, "negativer                                       auf."}},
-    {"EnhancementSource_y62_Highlight",
-     {62, 4, Label, 1, "Anreicherungstypen viel größer ist:"},
-     {62, 234, Label, 1, "vu=S∙rausg"}},
-    {"EnhancementDrain_y62_Highlight",
-     {62, 4, Label, 1, "eine niedrige Impedanz umgewandelt:"},
-     {62, 219, Label, 1, "rausg≈Ra║1/S"}},
-    {"EnhancementGate_y62_Highlight",
-     {62, 4, Label, 1, "wie bei der Source-Schaltung."},
-     {62, 232, Label, 1, "vu≈S∙rausg"}},
-    {"EnhancementGateBias_y162_Word_N",
-     {162, 4, Label, 1, "elektrode = Source. Bei            Halbwelle daran steuert der FET     "},
-     {162, 145, Label, 1, "positiver                                        zu."}},
 };
 
 // Menus and key lines: the Enter symbols (glyph 7 three pixels down, "─"
@@ -1328,8 +1259,6 @@ const ScreenText kTitleLines[] = {
 };
 
 // The circuit screens' regions the texts must keep to.
-constexpr int kPlotFrameX = 308;     // the transfer characteristic, y 16..156
-constexpr int kPlotFrameBottom = 156;
 constexpr int kPanelLineX = 427;     // the schematic and hint panels
 constexpr int kSolutionRuleX = 50;   // the worked solution's rule, y 194..463
 constexpr int kSolutionRuleTop = 194;
@@ -1375,7 +1304,6 @@ TEST_P(OverlayFit, InkLandsInTheBlanksOfTheBase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OverlayTitles, OverlayFit, ::testing::ValuesIn(kTitles), RowName<OverlayRow>);
-INSTANTIATE_TEST_SUITE_P(OverlayDescriptions, OverlayFit, ::testing::ValuesIn(kDescriptions), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayMenus, OverlayFit, ::testing::ValuesIn(kMenus), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayTypePages, OverlayFit, ::testing::ValuesIn(kTypePages), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayHeaders, OverlayFit, ::testing::ValuesIn(kHeaders), RowName<OverlayRow>);
@@ -1458,20 +1386,10 @@ std::vector<ScreenText> SolutionTexts() {
 TEST(TextPlacement, EveryTextStaysOnTheScreen) {
     std::vector<ScreenText> texts = ScreenLayoutTexts();
     for (const ScreenText& t : AllScreenTexts()) texts.push_back(t);
+    AddDescriptionTexts(texts);  // until the circuit screen registers them
     for (const ScreenText& text : texts)
         EXPECT_TRUE(Screen().OnScreen(text)) << text << " ends at x " << text.x + Screen().Width(text) << ", y "
                                              << text.y + Screen().CellHeight(text.font);
-}
-
-TEST(TextPlacement, DescriptionsStayLeftOfTheTransferCharacteristic) {
-    for (const OverlayRow& row : kDescriptions) {
-        for (const ScreenText& text : {row.base, row.overlay}) {
-            if (text.y > kPlotFrameBottom) continue;
-            const auto ink = Screen().Ink(text);
-            ASSERT_TRUE(ink) << text;
-            EXPECT_LE(ink->right, kPlotFrameX - 2) << text << " runs into the plot frame at x " << kPlotFrameX;
-        }
-    }
 }
 
 TEST(TextPlacement, WorkedSolutionsStayLeftOfThePanels) {
@@ -1507,7 +1425,7 @@ TEST(TextPlacement, SlashOverTheUMakesTheMicroSign) {
 
 std::vector<ScreenText> ScreenLayoutTexts() {
     std::vector<ScreenText> texts;
-    for (const auto& rows : {std::span<const OverlayRow>(kTitles), std::span<const OverlayRow>(kDescriptions),
+    for (const auto& rows : {std::span<const OverlayRow>(kTitles),
                              std::span<const OverlayRow>(kMenus), std::span<const OverlayRow>(kTypePages),
                              std::span<const OverlayRow>(kHeaders), std::span<const OverlayRow>(kSolutions)})
         for (const OverlayRow& row : rows) texts.push_back(row.base), texts.push_back(row.overlay);

@@ -52,6 +52,7 @@ struct Program {
     std::string channelPolarity;  // "n" or "p" (the raw key while it is asked)
     std::string channelPrefix;    // "N-" or "P-"
     int designVariant = 0;        // 0 basic, 1 divider variant
+    int circuitNumber = 0;
     NoteTable notes;
     float pi = 0;
     std::string versionMark;

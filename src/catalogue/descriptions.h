@@ -1,0 +1,62 @@
+#pragma once
+// The circuit descriptions: the short text in the upper left of a circuit
+// screen (x 1 to 426, y 17 to 174, left of the transfer characteristic)
+// that states the circuit's role, its gain and output resistance and how
+// its gate bias comes about. A page is one routine, or a head routine and
+// a tail routine; a few words follow the channel type. They are drawn
+// into blank runs their line leaves for them, as are the yellow formula
+// highlights, so every row is a text of its own.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "ui/screen_text.h"
+
+namespace kanalsim {
+
+struct Program;
+
+// Which channel a row is drawn for.
+enum class Shown { Always, NOnly, POnly };
+
+struct DescriptionRow {
+    ScreenText text;
+    Shown shown = Shown::Always;
+};
+
+// The rows of one page routine, top to bottom as drawn.
+struct DescriptionPage {
+    std::string_view routine;
+    std::span<const DescriptionRow> rows;
+};
+
+// The pages of the circuit of program.circuitNumber (1 to 9), picked by
+// program.designVariant for circuits 2, 3, 5 and 6, with the words of
+// program.channelPolarity. Another circuit number draws nothing. Nothing
+// is cleared first: the circuit screen was cleared before.
+void DrawCircuitDescription(Program& program);
+
+// The page routines; DrawCircuitDescription calls them.
+void DescribeSourceCircuit(Program& program);        // circuits 1, 4
+void DescribeDrainCircuit(Program& program);         // circuits 2, 5: head
+void DescribeDrainBootstrap(Program& program);       //   tail, basic variant
+void DescribeDrainDivider(Program& program);         //   tail, divider variant
+void DescribeGateCircuit(Program& program);          // circuits 3, 6, basic variant: head
+void DescribeGateBias(Program& program);             //   tail
+void DescribeGateDividerCircuit(Program& program);   // circuits 3, 6, divider variant: head
+void DescribeGateDividerBias(Program& program);      //   tail
+void DescribeEnhancementSource(Program& program);    // circuit 7
+void DescribeEnhancementDrain(Program& program);     // circuit 8
+void DescribeEnhancementGate(Program& program);      // circuit 9: head
+void DescribeEnhancementGateBias(Program& program);  //   tail
+
+// All twelve pages, for the checks of their overlays and placement.
+std::span<const DescriptionPage> DescriptionPages();
+
+// Every row of every page, both channels. The circuit screen's texts
+// function of the screen registry calls it, so the font coverage and
+// on-screen checks read what the descriptions draw.
+void AddDescriptionTexts(std::vector<ScreenText>& out);
+
+}  // namespace kanalsim
