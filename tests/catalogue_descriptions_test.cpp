@@ -6,9 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,12 +29,6 @@ const TextMeasure& Fonts() {
     return measure;
 }
 
-std::string Describe(const ScreenText& text) {
-    std::ostringstream out;
-    out << text;
-    return out.str();
-}
-
 // ---------------------------------------------------------------- overlays
 
 // A row drawn into a line of its page: a channel word (Shown::NOnly or
@@ -44,6 +37,7 @@ std::string Describe(const ScreenText& text) {
 struct DescriptionOverlay {
     std::string what;
     std::optional<ScreenText> line;
+    int lines = 0;  // main-ink rows at its y: one, or it is unclear which it completes
     ScreenText overlay;
 };
 
@@ -66,34 +60,27 @@ std::vector<DescriptionOverlay> DescriptionOverlays() {
             c.overlay = row.text;
             for (const DescriptionRow& other : page.rows) {
                 if (!IsLine(other) || other.text.y != row.text.y) continue;
-                if (c.line) c.what += "_TwoLines";  // fails below: which line does it complete?
                 c.line = other.text;
+                ++c.lines;
             }
+            // Two rows for one channel at one place get names of their own:
+            // GoogleTest would abort on the same name twice.
+            for (const DescriptionOverlay& earlier : cases)
+                if (earlier.what == c.what) c.what += "_Again";
             cases.push_back(c);
         }
     }
     return cases;
 }
 
-// Overlays that miss with the fonts' widths as they are, by the pixels
-// they miss; they stay where they are placed and fail if they grow.
-const std::map<std::string, int> kKnownMisses = {};
-
 class DescriptionOverlayFit : public ::testing::TestWithParam<DescriptionOverlay> {};
 
 TEST_P(DescriptionOverlayFit, InkLandsInTheBlanksOfItsLine) {
     const DescriptionOverlay& c = GetParam();
-    ASSERT_TRUE(c.line) << Describe(c.overlay) << " has no line at its y to complete";
-    ASSERT_EQ(c.what.find("_TwoLines"), std::string::npos) << Describe(c.overlay) << " lies on two lines";
+    ASSERT_EQ(c.lines, 1) << c.overlay << " needs one line at its y to complete";
     const Fit fit = Fonts().Overlay(*c.line, c.overlay);
-    const std::string where = "line " + Describe(*c.line) + "\noverlay " + Describe(c.overlay) + "\nmiss " +
-                              std::to_string(fit.miss) + " px;" + fit.detail;
-    const auto known = kKnownMisses.find(c.what);
-    if (known == kKnownMisses.end()) {
-        EXPECT_TRUE(fit.Fits()) << where;
-    } else {
-        EXPECT_LE(fit.miss, known->second) << "a known conflict got worse\n" << where;
-    }
+    EXPECT_TRUE(fit.Fits()) << "line " << *c.line << "\noverlay " << c.overlay << "\nmiss " << fit.miss << " px;"
+                            << fit.detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, DescriptionOverlayFit, ::testing::ValuesIn(DescriptionOverlays()),

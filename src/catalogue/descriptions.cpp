@@ -1,5 +1,9 @@
 #include "catalogue/descriptions.h"
 
+#include <array>
+#include <cstddef>
+#include <type_traits>
+
 #include "ui/program.h"
 
 namespace kanalsim {
@@ -9,181 +13,206 @@ namespace {
 using enum FontId;
 using enum Shown;
 
-constexpr ColourRole kHighlight = &ColourScheme::fgYellow;
+// A page is joined from rows and from blocks of rows some pages share.
+template <typename Part>
+struct RowCount : std::integral_constant<std::size_t, 1> {};
+template <std::size_t N>
+struct RowCount<std::array<DescriptionRow, N>> : std::integral_constant<std::size_t, N> {};
+
+template <typename... Parts>
+constexpr auto Join(const Parts&... parts) {
+    std::array<DescriptionRow, (RowCount<Parts>::value + ...)> rows{};
+    std::size_t i = 0;
+    const auto append = [&](const auto& part) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(part)>, DescriptionRow>) {
+            rows[i++] = part;
+        } else {
+            for (const DescriptionRow& row : part) rows[i++] = row;
+        }
+    };
+    (append(parts), ...);
+    return rows;
+}
+
+// A line of running text; lines stand 10 pixels apart from y 32 on.
+constexpr DescriptionRow Line(int y, std::string_view text) { return {{y, 4, Label, 1, text}}; }
+
+// A formula drawn after the text of its line.
+constexpr DescriptionRow Highlight(int y, int x, std::string_view text) {
+    return {{y, x, Label, 1, text, &ColourScheme::fgYellow}};
+}
+
+// The words of either channel, drawn into the blanks their line leaves.
+constexpr std::array<DescriptionRow, 2> ChannelWords(int y, int x, std::string_view n, std::string_view p) {
+    return {{{{y, x, Label, 1, n}, NOnly}, {{y, x, Label, 1, p}, POnly}}};
+}
+
 constexpr DescriptionRow kHeading{{17, 4, Running, 1, "Schaltungsbeschreibung:"}};
 
-// Each page as drawn, row after row; a channel word follows the line whose
-// blanks it fills, a highlight the line it completes.
-constexpr DescriptionRow kSourceCircuit[] = {
+constexpr std::string_view kOppositePolarity = "Die Gate-Source-Spannung Ugs hat die umgekehrte";
+constexpr DescriptionRow kPhaseTurned = Line(72, "u2 ist gegenüber u1 um 180° gedreht (bei f>>fgu).");
+
+constexpr std::array kDrainOpening{
+    Line(32, "Das Drain liegt signalmäßig auf Masse. Ausgang ist"),
+    Line(42, "die Source. vu≈1, weil Ra eine 100%ige Stromgegen-"),
+    Line(52, "kopplung darstellt. Das Signal wird von E nach A in"),
+    Line(62, "eine niedrige Impedanz umgewandelt:"),
+};
+
+// Ugs through Rs, junction FET and depletion type.
+constexpr std::array kSelfBias{
+    Line(82, kOppositePolarity),
+    Line(92, "Polarität wie die Drain-Source-Spannung.  Über Rs"),
+    Line(102, "geschieht die sog. »automatische Gatespannungs-"),
+    Line(112, "Erzeugung«.  ID erzeugt an Rs einen Spannungs-"),
+};
+
+// Ugs through the divider R1/Rg, from line y on; the channel word of the
+// last line follows it.
+constexpr std::array<DescriptionRow, 4> DividerBias(int y) {
+    return {Line(y, "Polarität wie die Drain-Source-Spannung.  Dazu"),
+            Line(y + 10, "muß hier der Spannungsteiler R1/Rg so ausgelegt"),
+            Line(y + 20, "sein, dass das Potential an Gate um den Wert Ugs"),
+            Line(y + 30, "            gegenüber dem Potential an Source ist.")};
+}
+
+// Ugs of the enhancement type, through the unloaded divider.
+constexpr std::array kEnhancementBias{
+    Line(82, "Nachdem die Gate-Source-Spannung Ugs hier die "),
+    Line(92, "gleiche Polarität hat wie die Drain-Source-Span-"),
+    Line(102, "nung, geschieht die Ugs-Erzeugung über den un-"),
+    Line(112, "belasteten Spannungsteiler R1/Rg (unbelastet, weil"),
+    Line(122, "bei FET's Ig=0).  Er wird aus den beiden Vorgaben"),
+    Line(132, "Ugs und reing aus zwei Gleichungen mit zwei Un-"),
+    Line(142, "bekannten errechnet.               "),
+};
+
+// The end of the divider gate pages, before their channel words.
+constexpr std::array kGateSteering{
+    Line(152, "Cg legt das Gate signalmäßig auf Masse. Steuer-"),
+    Line(162, "elektrode = Source. Bei            Halbwelle daran steuert der FET     "),
+};
+
+// The pages, each as drawn: row after row, a channel word or a highlight
+// right after the line it completes.
+constexpr auto kSourceCircuit = Join(
     kHeading,
-    {{32, 4, Label, 1, "Die Source-Schaltung hat die größte Spannungsver"}},
-    {{42, 4, Label, 1, "stärkung. Gegenüber bipolaren Transistoren ist vu"}},
-    {{52, 4, Label, 1, "jedoch viel geringer und hängt hauptsächlich v.d."}},
-    {{62, 4, Label, 1, "Steilheit S ab:  vu=u2/u1=(i2∙rausg)/u1"}},
-    {{62, 240, Label, 1, "= S∙rausg", kHighlight}},
-    {{72, 4, Label, 1, "u2 ist gegenüber u1 um 180° gedreht (bei f>>fgu)."}},
-    {{82, 4, Label, 1, "Die Gate-Source-Spannung Ugs hat die umgekehrte"}},
-    {{92, 4, Label, 1, "Polarität wie die Drain-Source-Spannung.  Über Rs"}},
-    {{102, 4, Label, 1, "geschieht die sog. »automatische Gatespannungs-"}},
-    {{112, 4, Label, 1, "Erzeugung«.  ID erzeugt an Rs einen Spannungs-"}},
-    {{122, 4, Label, 1, "abfall URs=Ugs, der die Source gegenüber Masse"}},
-    {{132, 4, Label, 1, "um Ugs anhebt.  Das Gate liegt über den meist "}},
-    {{142, 4, Label, 1, "hochohmigen Rg gleichspannungsmäßig auf 0V und"}},
-    {{152, 4, Label, 1, "ist damit um Ugs             als die Source. "}},
-    {{152, 101, Label, 1, "negativer"}, NOnly},
-    {{152, 101, Label, 1, "positiver"}, POnly},
-    {{162, 4, Label, 1, "Cs hebt die Wechselstromgegenkopplung=Verstärkungsminderung auf."}},
-};
+    Line(32, "Die Source-Schaltung hat die größte Spannungsver"),
+    Line(42, "stärkung. Gegenüber bipolaren Transistoren ist vu"),
+    Line(52, "jedoch viel geringer und hängt hauptsächlich v.d."),
+    Line(62, "Steilheit S ab:  vu=u2/u1=(i2∙rausg)/u1"),
+    Highlight(62, 240, "= S∙rausg"),
+    kPhaseTurned,
+    kSelfBias,
+    Line(122, "abfall URs=Ugs, der die Source gegenüber Masse"),
+    Line(132, "um Ugs anhebt.  Das Gate liegt über den meist "),
+    Line(142, "hochohmigen Rg gleichspannungsmäßig auf 0V und"),
+    Line(152, "ist damit um Ugs             als die Source. "),
+    ChannelWords(152, 101, "negativer", "positiver"),
+    Line(162, "Cs hebt die Wechselstromgegenkopplung=Verstärkungsminderung auf."));
 
-constexpr DescriptionRow kDrainCircuit[] = {
+constexpr auto kDrainCircuit = Join(
     kHeading,
-    {{32, 4, Label, 1, "Das Drain liegt signalmäßig auf Masse. Ausgang ist"}},
-    {{42, 4, Label, 1, "die Source. vu≈1, weil Ra eine 100%ige Stromgegen-"}},
-    {{52, 4, Label, 1, "kopplung darstellt. Das Signal wird von E nach A in"}},
-    {{62, 4, Label, 1, "eine niedrige Impedanz umgewandelt:"}},
-    {{62, 221, Label, 1, "rausg≈Ra║1/S", kHighlight}},
-    {{72, 4, Label, 1, "u2 bezog.auf u1 ist nicht phasengedreht(b. f>>fgu)."}},
-};
+    kDrainOpening,
+    Highlight(62, 221, "rausg≈Ra║1/S"),
+    Line(72, "u2 bezog.auf u1 ist nicht phasengedreht(b. f>>fgu)."));
 
-constexpr DescriptionRow kDrainBootstrap[] = {
-    {{82, 4, Label, 1, "Die Gate-Source-Spannung Ugs hat die umgekehrte"}},
-    {{92, 4, Label, 1, "Polarität wie die Drain-Source-Spannung.  Über Rs"}},
-    {{102, 4, Label, 1, "geschieht die sog. »automatische Gatespannungs-"}},
-    {{112, 4, Label, 1, "Erzeugung«.  ID erzeugt an Rs einen Spannungs-"}},
-    {{122, 4, Label, 1, "abfall URs=Ugs, der die Source gegenüber URa um "}},
-    {{132, 4, Label, 1, "Ugs anhebt.  Das Gate liegt über den meist hoch-"}},
-    {{142, 4, Label, 1, "ohmigen Rg gleichspannungsmäßig auf URa und ist"}},
-    {{152, 4, Label, 1, "damit um Ugs             als die Source. Dieses Kon-"}},
-    {{152, 84, Label, 1, "negativer"}, NOnly},
-    {{152, 84, Label, 1, "positiver"}, POnly},
-    {{162, 4, Label, 1, "zept zur Ugs-Erzeugung wird auch »Bootstrap-Schaltung« genannt."}},
-};
+constexpr auto kDrainBootstrap = Join(
+    kSelfBias,
+    Line(122, "abfall URs=Ugs, der die Source gegenüber URa um "),
+    Line(132, "Ugs anhebt.  Das Gate liegt über den meist hoch-"),
+    Line(142, "ohmigen Rg gleichspannungsmäßig auf URa und ist"),
+    Line(152, "damit um Ugs             als die Source. Dieses Kon-"),
+    ChannelWords(152, 84, "negativer", "positiver"),
+    Line(162, "zept zur Ugs-Erzeugung wird auch »Bootstrap-Schaltung« genannt."));
 
-constexpr DescriptionRow kDrainDivider[] = {
-    {{82, 4, Label, 1, "Die Gate-Source-Spannung Ugs hat die umgekehrte"}},
-    {{92, 4, Label, 1, "Polarität wie die Drain-Source-Spannung.  Dazu"}},
-    {{102, 4, Label, 1, "muß hier der Spannungsteiler R1/Rg so ausgelegt"}},
-    {{112, 4, Label, 1, "sein, dass das Potential an Gate um den Wert Ugs"}},
-    {{122, 4, Label, 1, "            gegenüber dem Potential an Source ist."}},
-    {{122, 4, Label, 1, "negativer"}, NOnly},
-    {{122, 4, Label, 1, "positiver"}, POnly},
-    {{132, 4, Label, 1, "Außerdem stellt die Parallelschaltung von R1/Rg "}},
-    {{142, 4, Label, 1, "den Eingangswiderstand der Schaltung dar. Die Be-"}},
-    {{152, 4, Label, 1, "rechnung von R1/Rg geschieht über zwei Gleichun-"}},
-    {{162, 4, Label, 1, "gen mit zwei Unbekannten."}},
-};
+constexpr auto kDrainDivider = Join(
+    Line(82, kOppositePolarity),
+    DividerBias(92),
+    ChannelWords(122, 4, "negativer", "positiver"),
+    Line(132, "Außerdem stellt die Parallelschaltung von R1/Rg "),
+    Line(142, "den Eingangswiderstand der Schaltung dar. Die Be-"),
+    Line(152, "rechnung von R1/Rg geschieht über zwei Gleichun-"),
+    Line(162, "gen mit zwei Unbekannten."));
 
-constexpr DescriptionRow kGateCircuit[] = {
+constexpr auto kGateCircuit = Join(
     kHeading,
-    {{32, 4, Label, 1, "Die Gate-Schaltung hat nur eine geringe Bedeutung"}},
-    {{42, 4, Label, 1, "Sie wurde in den 70er Jahren mit JUG-FET's als HF-"}},
-    {{52, 4, Label, 1, "verstärkerstufe in Tunern verwendet, heute ersetzt"}},
-    {{62, 4, Label, 1, "durch Dual-Gate-MOSFET's in Sourceschaltung."}},
-    {{72, 4, Label, 1, "Die Spannungsverstärkung der Gateschaltung ist"}},
-    {{82, 4, Label, 1, "etwa so wie die der Sourceschaltung."}},
-    {{82, 232, Label, 1, "vu≈S∙rausg", kHighlight}},
-    {{92, 4, Label, 1, "Die Phasendrehung u2/u1 ist 0°  (bei f >> fgu) ."}},
-};
+    Line(32, "Die Gate-Schaltung hat nur eine geringe Bedeutung"),
+    Line(42, "Sie wurde in den 70er Jahren mit JUG-FET's als HF-"),
+    Line(52, "verstärkerstufe in Tunern verwendet, heute ersetzt"),
+    Line(62, "durch Dual-Gate-MOSFET's in Sourceschaltung."),
+    Line(72, "Die Spannungsverstärkung der Gateschaltung ist"),
+    Line(82, "etwa so wie die der Sourceschaltung."),
+    Highlight(82, 232, "vu≈S∙rausg"),
+    Line(92, "Die Phasendrehung u2/u1 ist 0°  (bei f >> fgu) ."));
 
-constexpr DescriptionRow kGateBias[] = {
-    {{102, 4, Label, 1, "ID erzeugt an Rs einen Spannungsabfall URs=Ugs"}},
-    {{112, 4, Label, 1, "zur »automatischen Gatespannungs-Erzeugung«,der"}},
-    {{122, 4, Label, 1, "die Source gegenüber Masse um Ugs anhebt. Das "}},
-    {{132, 4, Label, 1, "Gate liegt über den meist hochohmigen Rg gleich-"}},
-    {{142, 4, Label, 1, "spannungsmäßig auf 0V und ist damit um Ugs"}},
-    {{152, 4, Label, 1, "            als die Source. Cg legt das Gate signal-"}},
-    {{152, 4, Label, 1, "negativer"}, NOnly},
-    {{152, 4, Label, 1, "positiver"}, POnly},
-    {{162, 4, Label, 1, "mäßig auf Masse.  Eine           Signalhalbwelle an Source steuert"}},
-    {{162, 138, Label, 1, "positive                                          zu."}, POnly},
-    {{162, 138, Label, 1, "negative                                         auf."}, NOnly},
-};
+constexpr auto kGateBias = Join(
+    Line(102, "ID erzeugt an Rs einen Spannungsabfall URs=Ugs"),
+    Line(112, "zur »automatischen Gatespannungs-Erzeugung«,der"),
+    Line(122, "die Source gegenüber Masse um Ugs anhebt. Das "),
+    Line(132, "Gate liegt über den meist hochohmigen Rg gleich-"),
+    Line(142, "spannungsmäßig auf 0V und ist damit um Ugs"),
+    Line(152, "            als die Source. Cg legt das Gate signal-"),
+    ChannelWords(152, 4, "negativer", "positiver"),
+    Line(162, "mäßig auf Masse.  Eine           Signalhalbwelle an Source steuert"),
+    ChannelWords(162, 138, "negative                                         auf.",
+                 "positive                                          zu."));
 
-constexpr DescriptionRow kGateDividerCircuit[] = {
+constexpr auto kGateDividerCircuit = Join(
     kHeading,
-    {{32, 4, Label, 1, "Diese Gate-Schaltung hat wegen des Spannungstei-"}},
-    {{42, 4, Label, 1, "lers an Gate und der umgekehrten Polarität UGS "}},
-    {{52, 4, Label, 1, "ein um UGS größeres Potential an Source gegenüber"}},
-    {{62, 4, Label, 1, "Gate. Das ist wegen der verminderten Aussteuer-"}},
-    {{72, 4, Label, 1, "fähigkeit ungünstig. Trotzdem ist:"}},
-    {{72, 230, Label, 1, "vu≈S∙rausg", kHighlight}},
-    {{82, 4, Label, 1, "Die Schaltung kann dort eingesetzt werden, wo die "}},
-    {{92, 4, Label, 1, "Phasendrehung u2/u1 = 0° sein soll (bei f >> fgu)."}},
-};
+    Line(32, "Diese Gate-Schaltung hat wegen des Spannungstei-"),
+    Line(42, "lers an Gate und der umgekehrten Polarität UGS "),
+    Line(52, "ein um UGS größeres Potential an Source gegenüber"),
+    Line(62, "Gate. Das ist wegen der verminderten Aussteuer-"),
+    Line(72, "fähigkeit ungünstig. Trotzdem ist:"),
+    Highlight(72, 230, "vu≈S∙rausg"),
+    Line(82, "Die Schaltung kann dort eingesetzt werden, wo die "),
+    Line(92, "Phasendrehung u2/u1 = 0° sein soll (bei f >> fgu)."));
 
-constexpr DescriptionRow kGateDividerBias[] = {
-    {{102, 4, Label, 1, "Die Gate-Source-Spannung Ugs hat die umgekehrte"}},
-    {{112, 4, Label, 1, "Polarität wie die Drain-Source-Spannung.  Dazu"}},
-    {{122, 4, Label, 1, "muß hier der Spannungsteiler R1/Rg so ausgelegt"}},
-    {{132, 4, Label, 1, "sein, dass das Potential an Gate um den Wert Ugs"}},
-    {{142, 4, Label, 1, "            gegenüber dem Potential an Source ist."}},
-    {{142, 4, Label, 1, "negativer"}, NOnly},
-    {{142, 4, Label, 1, "positiver"}, POnly},
-    {{152, 4, Label, 1, "Cg legt das Gate signalmäßig auf Masse. Steuer-"}},
-    {{162, 4, Label, 1, "elektrode = Source. Bei            Halbwelle daran steuert der FET     "}},
-    {{162, 145, Label, 1, "positiver                                         zu."}, POnly},
-    {{162, 145, Label, 1, "negativer                                       auf."}, NOnly},
-};
+constexpr auto kGateDividerBias = Join(
+    Line(102, kOppositePolarity),
+    DividerBias(112),
+    ChannelWords(142, 4, "negativer", "positiver"),
+    kGateSteering,
+    ChannelWords(162, 145, "negativer                                       auf.",
+                 "positiver                                         zu."));
 
-constexpr DescriptionRow kEnhancementSource[] = {
+constexpr auto kEnhancementSource = Join(
     kHeading,
-    {{32, 4, Label, 1, "Die Source-Schaltung mit MOS-Anreicherungstypen "}},
-    {{42, 4, Label, 1, "hat die größte Spannungsverstärkung aller FET- "}},
-    {{52, 4, Label, 1, "Schaltungen, weil die Steilheit bei neu entwickelten"}},
-    {{62, 4, Label, 1, "Anreicherungstypen viel größer ist:"}},
-    {{62, 234, Label, 1, "vu=S∙rausg", kHighlight}},
-    {{72, 4, Label, 1, "u2 ist gegenüber u1 um 180° gedreht (bei f>>fgu)."}},
-    {{82, 4, Label, 1, "Nachdem die Gate-Source-Spannung Ugs hier die "}},
-    {{92, 4, Label, 1, "gleiche Polarität hat wie die Drain-Source-Span-"}},
-    {{102, 4, Label, 1, "nung, geschieht die Ugs-Erzeugung über den un-"}},
-    {{112, 4, Label, 1, "belasteten Spannungsteiler R1/Rg (unbelastet, weil"}},
-    {{122, 4, Label, 1, "bei FET's Ig=0).  Er wird aus den beiden Vorgaben"}},
-    {{132, 4, Label, 1, "Ugs und reing aus zwei Gleichungen mit zwei Un-"}},
-    {{142, 4, Label, 1, "bekannten errechnet.               "}},
-};
+    Line(32, "Die Source-Schaltung mit MOS-Anreicherungstypen "),
+    Line(42, "hat die größte Spannungsverstärkung aller FET- "),
+    Line(52, "Schaltungen, weil die Steilheit bei neu entwickelten"),
+    Line(62, "Anreicherungstypen viel größer ist:"),
+    Highlight(62, 234, "vu=S∙rausg"),
+    kPhaseTurned,
+    kEnhancementBias);
 
-constexpr DescriptionRow kEnhancementDrain[] = {
+constexpr auto kEnhancementDrain = Join(
     kHeading,
-    {{32, 4, Label, 1, "Das Drain liegt signalmäßig auf Masse. Ausgang ist"}},
-    {{42, 4, Label, 1, "die Source. vu≈1, weil Ra eine 100%ige Stromgegen-"}},
-    {{52, 4, Label, 1, "kopplung darstellt. Das Signal wird von E nach A in"}},
-    {{62, 4, Label, 1, "eine niedrige Impedanz umgewandelt:"}},
-    {{62, 219, Label, 1, "rausg≈Ra║1/S", kHighlight}},
-    {{72, 4, Label, 1, "u2 ist bezog.auf u1 nicht phasengedreht(b. f>>fgu)."}},
-    {{82, 4, Label, 1, "Nachdem die Gate-Source-Spannung Ugs hier die "}},
-    {{92, 4, Label, 1, "gleiche Polarität hat wie die Drain-Source-Span-"}},
-    {{102, 4, Label, 1, "nung, geschieht die Ugs-Erzeugung über den un-"}},
-    {{112, 4, Label, 1, "belasteten Spannungsteiler R1/Rg (unbelastet, weil"}},
-    {{122, 4, Label, 1, "bei FET's Ig=0).  Er wird aus den beiden Vorgaben"}},
-    {{132, 4, Label, 1, "Ugs und reing aus zwei Gleichungen mit zwei Un-"}},
-    {{142, 4, Label, 1, "bekannten errechnet.               "}},
-};
+    kDrainOpening,
+    Highlight(62, 219, "rausg≈Ra║1/S"),
+    Line(72, "u2 ist bezog.auf u1 nicht phasengedreht(b. f>>fgu)."),
+    kEnhancementBias);
 
-constexpr DescriptionRow kEnhancementGate[] = {
+constexpr auto kEnhancementGate = Join(
     kHeading,
-    {{32, 4, Label, 1, "Diese Gate-Schaltung hat wegen der größeren Steil-"}},
-    {{42, 4, Label, 1, "heit der MOS-Anreicherungstypen noch eine recht   "}},
-    {{52, 4, Label, 1, "gute Spannungsverstärkung. Sie ist etwa so groß   "}},
-    {{62, 4, Label, 1, "wie bei der Source-Schaltung."}},
-    {{62, 232, Label, 1, "vu≈S∙rausg", kHighlight}},
-    {{72, 4, Label, 1, "Trotzdem wird die Schaltung in Tunern nicht ver-"}},
-    {{82, 4, Label, 1, "wendet. Sie kann dort eingesetzt werden, wo die "}},
-    {{92, 4, Label, 1, "Phasendrehung u2/u1 = 0° (bei f >> fgu) sein soll."}},
-};
+    Line(32, "Diese Gate-Schaltung hat wegen der größeren Steil-"),
+    Line(42, "heit der MOS-Anreicherungstypen noch eine recht   "),
+    Line(52, "gute Spannungsverstärkung. Sie ist etwa so groß   "),
+    Line(62, "wie bei der Source-Schaltung."),
+    Highlight(62, 232, "vu≈S∙rausg"),
+    Line(72, "Trotzdem wird die Schaltung in Tunern nicht ver-"),
+    Line(82, "wendet. Sie kann dort eingesetzt werden, wo die "),
+    Line(92, "Phasendrehung u2/u1 = 0° (bei f >> fgu) sein soll."));
 
-constexpr DescriptionRow kEnhancementGateBias[] = {
-    {{102, 4, Label, 1, "Die Gate-Source-Spannung Ugs hat hier die gleiche"}},
-    {{112, 4, Label, 1, "Polarität wie die Drain-Source-Spannung.  Dazu"}},
-    {{122, 4, Label, 1, "muß hier der Spannungsteiler R1/Rg so ausgelegt"}},
-    {{132, 4, Label, 1, "sein, dass das Potential an Gate um den Wert Ugs"}},
-    {{142, 4, Label, 1, "            gegenüber dem Potential an Source ist."}},
-    {{142, 4, Label, 1, "positiver"}, NOnly},
-    {{142, 4, Label, 1, "negativer"}, POnly},
-    {{152, 4, Label, 1, "Cg legt das Gate signalmäßig auf Masse. Steuer-"}},
-    {{162, 4, Label, 1, "elektrode = Source. Bei            Halbwelle daran steuert der FET     "}},
-    {{162, 145, Label, 1, "positiver                                        zu."}, NOnly},
-    {{162, 145, Label, 1, "negativer                                       auf."}, POnly},
-};
+// The same polarity as the drain: the words are the other way round.
+constexpr auto kEnhancementGateBias = Join(
+    Line(102, "Die Gate-Source-Spannung Ugs hat hier die gleiche"),
+    DividerBias(112),
+    ChannelWords(142, 4, "positiver", "negativer"),
+    kGateSteering,
+    ChannelWords(162, 145, "positiver                                        zu.",
+                 "negativer                                       auf."));
 
 constexpr DescriptionPage kPages[] = {
     {"DescribeSourceCircuit", kSourceCircuit},
