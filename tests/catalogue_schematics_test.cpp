@@ -340,6 +340,13 @@ TEST_F(SchematicTest, CurvesShowGainAndPhaseOfEachCircuit) {
     }
 }
 
+TEST_F(SchematicTest, DrainDividerCircleOnACircuitScreenIsCentredAt545_79) {
+    PlaceAt({428, 3});
+    DrawCircuit(p, CircuitDrawingOf(2, 1));
+    for (const Point edge : {Point{530, 79}, Point{560, 79}, Point{545, 64}, Point{545, 94}})
+        EXPECT_EQ(pixels().At(edge.x, edge.y), p.colours.fgWhite) << edge.x << ", " << edge.y;
+}
+
 TEST_F(SchematicTest, NoDrawingForNumbersOutsideTheNineCircuits) {
     EXPECT_THROW(CircuitDrawingOf(0, 0), std::out_of_range);
     EXPECT_THROW(CircuitDrawingOf(10, 0), std::out_of_range);
