@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <span>
 #include <sstream>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "app/screens.h"
+#include "catalogue/circuit_overview.h"
 #include "catalogue/descriptions.h"
 #include "draw/font_set.h"
 #include "platform/display.h"
@@ -218,6 +220,40 @@ const OverlayRow kTitles[] = {
      {3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET"},
      {3, 320, Menu, 1, "P-"}},
 };
+
+// The circuit overview, read from its own tables: the channel letter over
+// the leading blank of a second title line, the prefix after the first line
+// in the enhancement row, both channels; the pieces of the bottom bar
+// beside each other.
+std::vector<OverlayRow> OverviewRows() {
+    static std::deque<std::string> names;  // stable for the rows' names
+    auto row = [&](std::string name, const ScreenText& base, const ScreenText& overlay) {
+        names.push_back(std::move(name));
+        return OverlayRow{names.back().c_str(), base, overlay};
+    };
+    std::vector<OverlayRow> rows;
+    for (const OverviewCell& cell : OverviewCells()) {
+        for (int i = 0; i < 2; ++i) {
+            const bool after_line1 = cell.channel[i].y == cell.line1.y;
+            rows.push_back(row("Cell" + std::to_string(cell.circuit) + (i == 0 ? "_N" : "_P"),
+                               after_line1 ? cell.line1 : cell.line2, cell.channel[i]));
+        }
+    }
+    const std::span<const ScreenText> legend = OverviewLegend();
+    const std::span<const ScreenText> keys = OverviewKeySymbols();
+    const ScreenText mark{466, 555, Menu, 1, "V 99.99.99"};
+    rows.push_back(row("Legend_ChooseBeforeOthers", legend[0], legend[1]));
+    rows.push_back(row("Legend_LeftKeyAfterOthers", legend[1], keys[0]));
+    rows.push_back(row("Legend_RightKeyAfterOthers", legend[1], keys[2]));
+    rows.push_back(row("Legend_RightKeyBeforeNumber", legend[2], keys[2]));
+    rows.push_back(row("Legend_LeftKeyBesideRightKey", keys[0], keys[2]));
+    rows.push_back(row("Legend_PromptAfterNumber", legend[2], OverviewPrompt()));
+    rows.push_back(row("Legend_PromptBeforeMenuKey", legend[3], OverviewPrompt()));
+    rows.push_back(row("Legend_EchoAfterNumber", legend[2], OverviewKeyEcho("W")));
+    rows.push_back(row("Legend_EchoBeforeMenuKey", legend[3], OverviewKeyEcho("W")));
+    rows.push_back(row("Legend_VersionMarkAfterMenuKey", legend[3], mark));
+    return rows;
+}
 
 // Menus and key lines: the Enter symbols (glyph 7 three pixels down, "─"
 // 4 right, "┘" 10 right and one up), the blinking prompts, the overlaid
@@ -1304,6 +1340,7 @@ TEST_P(OverlayFit, InkLandsInTheBlanksOfTheBase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OverlayTitles, OverlayFit, ::testing::ValuesIn(kTitles), RowName<OverlayRow>);
+INSTANTIATE_TEST_SUITE_P(OverlayCircuitOverview, OverlayFit, ::testing::ValuesIn(OverviewRows()), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayMenus, OverlayFit, ::testing::ValuesIn(kMenus), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayTypePages, OverlayFit, ::testing::ValuesIn(kTypePages), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayHeaders, OverlayFit, ::testing::ValuesIn(kHeaders), RowName<OverlayRow>);

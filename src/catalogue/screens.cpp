@@ -1,10 +1,18 @@
 #include "catalogue/screens.h"
 
+#include "catalogue/circuit_overview.h"
+
 namespace kanalsim {
 
-// Registered here: the circuit overview and the circuit screens. A row reads
-//   {ScreenId::..., "Name", ShowName, AddNameTexts},
-// and its texts function adds every text table the screen draws.
-std::span<const ScreenEntry> CatalogueScreens() { return {}; }
+namespace {
+// A row reads {ScreenId::..., "Name", ShowName, AddNameTexts}; its texts
+// function adds every text table the screen draws.
+constexpr ScreenEntry kCatalogueScreens[] = {
+    {ScreenId::CircuitOverview, "CircuitOverview", ShowCircuitOverview, AddCircuitOverviewTexts},
+};
+}  // namespace
+
+// Registered here: the circuit overview and the circuit screens.
+std::span<const ScreenEntry> CatalogueScreens() { return kCatalogueScreens; }
 
 }  // namespace kanalsim

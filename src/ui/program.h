@@ -52,12 +52,13 @@ struct Program {
     std::string channelPolarity;  // "n" or "p" (the raw key while it is asked)
     std::string channelPrefix;    // "N-" or "P-"
     int designVariant = 0;        // 0 basic, 1 divider variant
-    int circuitNumber = 0;
+    int circuitNumber = 0;        // the circuit chosen in the overview, 1..9; 0 for none
     NoteTable notes;
     float pi = 0;
     std::string versionMark;
     Key menuKey;
     Key exitKey;
+    Key selectionKey;  // the key that ended the circuit overview
 };
 
 }  // namespace kanalsim
