@@ -29,7 +29,9 @@ TEST(DesignRecordFields, TablesCoverEveryMemberOnce) {
     // Each row reaches its own member: values written through the table come
     // back through it one to one.
     written = 1;
-    for (const DesignValueField& field : DesignValueFields()) EXPECT_EQ(record.*field.member, written++) << field.name;
+    for (const DesignValueField& field : DesignValueFields()) {
+        EXPECT_EQ(record.*field.member, written++) << field.name;
+    }
     for (const DesignTextField& field : DesignTextFields()) {
         EXPECT_TRUE(names.insert(field.name).second) << field.name;
         record.*field.member = std::string(field.name);

@@ -21,8 +21,9 @@ namespace {
 
 enum class Design { Source, Drain, DrainDivider, Circuit8, Gate, GateDivider, Circuit7, Circuit9 };
 
-// The values of one design in the order of its fields. An operating point
-// of 0 takes the suggestion, as Enter alone does in that field.
+// The values of one design in the order of its fields, by default those of
+// the junction-FET examples. An operating point of 0 takes the suggestion,
+// as Enter alone does in that field.
 struct Typed {
     float UB = 20, Ugs = 3, ID = 2, URs = 0;
     float op = 0;  // UD0, US0 or UDS
@@ -195,54 +196,6 @@ TEST_P(SolvedDesign, TextsNeverShowNanOrInf) {
 
 std::string CaseName(const ::testing::TestParamInfo<DesignCase>& info) { return info.param.name; }
 
-Typed Drain1000() {
-    Typed t;
-    t.resistor = 1000;
-    return t;
-}
-
-Typed With(Typed t, float Typed::*member, float value) {
-    t.*member = value;
-    return t;
-}
-
-Typed P(Typed t) {
-    t.polarity = "p";
-    return t;
-}
-
-Typed GateBasic() {
-    Typed t;
-    t.op = 10;
-    t.resistor = 1000;
-    return t;
-}
-
-Typed GateDividerTyped() {
-    Typed t;
-    t.Ugs = 2;
-    t.URs = 6;
-    t.resistor = 1000;
-    return t;
-}
-
-Typed Enhancement7() {
-    Typed t;
-    t.Ugs = 2;
-    t.S = 25;
-    t.resistor = 500;
-    return t;
-}
-
-Typed Enhancement9() {
-    Typed t;
-    t.Ugs = 2;
-    t.URs = 2;
-    t.S = 25;
-    t.resistor = 1000;
-    return t;
-}
-
 // The worked examples: number and unit as the solution prints them, blanks
 // of the pictures included.
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, SolvedDesign, ::testing::Values(
@@ -253,40 +206,40 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, SolvedDesign, ::testing::Values(
                {{"UG0", 0}, {"Ra", 5000}, {"Rs", 1500}, {"Cs", 53.05e-6f, 0.01e-6f}, {"Rg_Ohm", 100000},
                 {"reing_Ohm", 100000}, {"Ck", 79.58e-9f, 0.01e-9f}, {"rausg", 4000}, {"vu", 14}},
                {}},
-    DesignCase{"SourceP", Design::Source, P(Typed{}),
+    DesignCase{"SourceP", Design::Source, Typed{.polarity = "p"},
                {{"UB", "20.0"}, {"UD0", "10.0"}, {"Ra", " 5.0|kΩ"}, {"Cs", "53.1|µF"}, {"vu", "14.0"},
                 {"UBText", "-20.0"}, {"UD0Text", "-10.0"}},
                {{"UB", 20}, {"ID", 2}, {"UD0", 10}, {"Ra", 5000}},
                {}},
-    DesignCase{"Drain", Design::Drain, Drain1000(),
+    DesignCase{"Drain", Design::Drain, Typed{.resistor = 1000},
                {{"US0", "10.0"}, {"Ugs", "3.0"}, {"Ra", " 3.5|kΩ"}, {"Rs", " 1.5|kΩ"}, {"Cs", "53.1|µF"},
                 {"Rg", " 75.5|kΩ"}, {"Ck", "7.96|nF"}, {"rausg", "264|Ω"}, {"US0Text", "+10.0"},
                 {"UBText", "+20.0"}},
                {{"UG0", 7}, {"Ra", 3500}, {"Rg_Ohm", 75472, 1}, {"rausg", 264.2f, 0.05f}},
                {}},
-    DesignCase{"DrainDivider", Design::DrainDivider, Drain1000(),
+    DesignCase{"DrainDivider", Design::DrainDivider, Typed{.resistor = 1000},
                {{"Ra", " 5.0|kΩ"}, {"US0", "10.0"}, {"Ugs", " 3.0"}, {"UB", "20.0"}, {"UG0", " 7.0"},
                 {"UR1", "13.0"}, {"RatioR1Rg", "1.86"}, {"Rg", "1.54|MΩ"}, {"R1", "2.86|MΩ"},
                 {"Ck", "7.96|nF"}, {"rausg", "270|Ω"}, {"UBText", "20.0"}},
                {{"Ra", 5000}, {"UR1", 13}, {"Rg_Ohm", 1538462, 1}, {"R1", 2857143, 1}, {"rausg", 270.3f, 0.05f}},
                {}},
-    DesignCase{"Circuit8", Design::Circuit8, With(With(Drain1000(), &Typed::op, 10), &Typed::S, 25),
+    DesignCase{"Circuit8", Design::Circuit8, Typed{.op = 10, .S = 25, .resistor = 1000},
                {{"UG0", "13.0"}, {"UR1", " 7.0"}, {"RatioR1Rg", "0.54"}, {"Rg", "2.86|MΩ"}, {"R1", "1.54|MΩ"},
                 {"rausg", " 40|Ω"}},
                {{"UG0", 13}, {"UR1", 7}, {"rausg", 39.7f, 0.05f}},
                {}},
-    DesignCase{"Gate", Design::Gate, GateBasic(),
+    DesignCase{"Gate", Design::Gate, Typed{.op = 10, .resistor = 1000},
                {{"UBText", "+20.0"}, {"UDS", "10.0"}, {"Ugs", "3.0"}, {"UD0Text", "+13.0"}, {"Ra", " 3.5|kΩ"},
                 {"Rs", " 1.5|kΩ"}, {"Rg", "1.00|MΩ"}, {"Cg", " 80|nF"}, {"reing", "240|Ω"},
                 {"Ck", " 33.2|µF"}, {"rausg", " 3.0|kΩ"}, {"vu", " 10.4"}},
                {{"UD0", 13}, {"US0", 3}, {"UG0", 0}, {"Cg", 79.6e-9f, 0.05e-9f}, {"reing_Ohm", 240},
                 {"Ck", 33.16e-6f, 0.005e-6f}, {"rausg", 2978.7f, 0.05f}, {"vu", 10.43f, 0.005f}},
                {}},
-    DesignCase{"GateP", Design::Gate, P(GateBasic()),
+    DesignCase{"GateP", Design::Gate, Typed{.op = 10, .resistor = 1000, .polarity = "p"},
                {{"UBText", "-20.0"}, {"UD0Text", "-13.0"}, {"Ra", " 3.5|kΩ"}, {"vu", " 10.4"}},
                {{"UB", 20}, {"UD0", 13}},
                {}},
-    DesignCase{"GateDivider", Design::GateDivider, GateDividerTyped(),
+    DesignCase{"GateDivider", Design::GateDivider, Typed{.Ugs = 2, .URs = 6, .resistor = 1000},
                {{"UB", "20.0"}, {"UDS", " 7.0"}, {"URs", "6.0"}, {"Ugs", "2.0"}, {"UR1", "16.0"}, {"UG0", " 4.0"},
                 {"Ra", " 3.5|kΩ"}, {"Rs", " 3.0|kΩ"}, {"Rg", "1.00|MΩ"}, {"R1", " 4.00|MΩ"}, {"Cg", " 99|nF"},
                 {"reing", "261|Ω"}, {"Ck", "30.5|µF"}, {"rausg", " 3.0|kΩ"}, {"vu", " 10.4"},
@@ -295,17 +248,17 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, SolvedDesign, ::testing::Values(
                 {"Cg", 99.5e-9f, 0.05e-9f}, {"reing_Ohm", 260.9f, 0.05f}, {"Ck", 30.5e-6f, 0.05e-6f},
                 {"vu", 10.4f, 0.05f}, {"US0", 6}},
                {}},
-    DesignCase{"GateDividerRg1500", Design::GateDivider, With(GateDividerTyped(), &Typed::resistor, 1500),
+    DesignCase{"GateDividerRg1500", Design::GateDivider, Typed{.Ugs = 2, .URs = 6, .resistor = 1500},
                {{"Rg", "1.50|MΩ"}, {"RgText", "1.50"}, {"RgUnit", "MΩ"}},
                {{"Rg_Ohm", 1500000}},
                {}},
-    DesignCase{"SourceEnhancement", Design::Circuit7, Enhancement7(),
+    DesignCase{"SourceEnhancement", Design::Circuit7, Typed{.Ugs = 2, .S = 25, .resistor = 500},
                {{"UB", "20.0"}, {"UD0", "10.0"}, {"Ugs", "2.0"}, {"Ra", " 5.0|kΩ"}, {"UR1", "18.0"},
                 {"RatioR1Rg", " 9.00"}, {"Rg", "556|kΩ"}, {"R1", "5.00|MΩ"}, {"Ck", " 16|nF"},
                 {"rausg", " 4.0|kΩ"}, {"vu", "100.0"}, {"UBText", "20.0"}, {"UD0Text", "+10.0"}},
                {{"UG0", 2}, {"UR1", 18}, {"RatioR1Rg", 9}, {"vu", 100}},
                {}},
-    DesignCase{"GateEnhancement", Design::Circuit9, Enhancement9(),
+    DesignCase{"GateEnhancement", Design::Circuit9, Typed{.Ugs = 2, .URs = 2, .S = 25, .resistor = 1000},
                {{"UB", "20.0"}, {"UDS", " 9.0"}, {"URs", "2.0"}, {"Ugs", "2.0"}, {"UR1", "16.0"}, {"UG0", " 4.0"},
                 {"Ra", " 4.5|kΩ"}, {"Rs", " 1.0|kΩ"}, {"Rg", "1.00|MΩ"}, {"R1", " 4.00|MΩ"}, {"Cg", " 99|nF"},
                 {"reing", " 38|Ω"}, {"Ck", "206.9|µF"}, {"rausg", " 3.7|kΩ"}, {"vu", " 91.8"},
@@ -314,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, SolvedDesign, ::testing::Values(
                {}},
     // Only an input resistance from 1 kΩ on is kept in kΩ as well.
     DesignCase{"GateEnhancementKeepsReingInKilo", Design::Circuit9,
-               With(With(Enhancement9(), &Typed::S, 0.5f), &Typed::URs, 10),
+               Typed{.Ugs = 2, .URs = 10, .S = 0.5f, .resistor = 1000},
                {{"reing", " 1.4|kΩ"}},
                {{"reing_Ohm", 1428.57f, 0.01f}, {"reing", 1.42857f, 0.00001f}},
                {}}), CaseName);
@@ -323,90 +276,92 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, SolvedDesign, ::testing::Values(
 // such a value, a capacitance at or below zero or a transconductance at or
 // below zero, is undefined; negative resistances stay as they come out.
 INSTANTIATE_TEST_SUITE_P(BadDesigns, SolvedDesign, ::testing::Values(
-    DesignCase{"SourceNegativeFgu", Design::Source, With(Typed{}, &Typed::fgu, -20),
+    DesignCase{"SourceNegativeFgu", Design::Source, Typed{.fgu = -20},
                {{"Ra", " 5.0|kΩ"}, {"Cs", "-.--|nF"}, {"Ck", "-.-|nF"}}, {}, {"Cs", "Ck"}},
-    DesignCase{"SourceNegativeS", Design::Source, With(Typed{}, &Typed::S, -3.5f),
+    DesignCase{"SourceNegativeS", Design::Source, Typed{.S = -3.5f},
                {{"rausg", " 4.0|kΩ"}, {"vu", "--.-"}}, {}, {"vu"}},
-    DesignCase{"SourceDrainAboveSupply", Design::Source, With(Typed{}, &Typed::op, 25),
+    DesignCase{"SourceDrainAboveSupply", Design::Source, Typed{.op = 25},
                {{"Ra", "-2.5|kΩ"}}, {{"Ra", -2500}}, {}},
-    DesignCase{"SourceRaCancelsRds", Design::Source, With(With(Typed{}, &Typed::op, 60), &Typed::ID, 2),
+    DesignCase{"SourceRaCancelsRds", Design::Source, Typed{.ID = 2, .op = 60},
                {{"Ra", " -20|kΩ"}, {"rausg", "---|Ω"}}, {{"Ra", -20000}}, {"rausg", "vu"}},
-    DesignCase{"SourceNoCurrent", Design::Source, With(Typed{}, &Typed::ID, 0),
+    DesignCase{"SourceNoCurrent", Design::Source, Typed{.ID = 0},
                {{"Ra", "---|Ω"}, {"Rs", "----|Ω"}}, {}, {"Ra", "Rs", "Cs", "rausg", "vu"}},
-    DesignCase{"SourceCurrentSoSmallItOverflows", Design::Source, With(Typed{}, &Typed::ID, 1e-38f),
+    DesignCase{"SourceCurrentSoSmallItOverflows", Design::Source, Typed{.ID = 1e-38f},
                {}, {}, {"Ra", "Rs", "Cs", "rausg", "vu"}},
-    DesignCase{"SourceNoGateVoltage", Design::Source, With(Typed{}, &Typed::Ugs, 0),
+    DesignCase{"SourceNoGateVoltage", Design::Source, Typed{.Ugs = 0},
                {{"Rs", "   0|Ω"}}, {}, {"Cs"}},
-    DesignCase{"SourceNegativeUgs", Design::Source, With(Typed{}, &Typed::Ugs, -3),
+    DesignCase{"SourceNegativeUgs", Design::Source, Typed{.Ugs = -3},
                {{"Rs", "-1.5|kΩ"}}, {}, {"Cs"}},
-    DesignCase{"SourceNegativeReing", Design::Source, With(Typed{}, &Typed::resistor, -100),
+    DesignCase{"SourceNegativeReing", Design::Source, Typed{.resistor = -100},
                {{"Rg", "-100|kΩ"}}, {{"Rg_Ohm", -100000}}, {"Ck"}},
-    DesignCase{"SourceZeroReing", Design::Source, With(Typed{}, &Typed::resistor, 0), {}, {}, {"Ck"}},
+    DesignCase{"SourceZeroReing", Design::Source, Typed{.resistor = 0}, {}, {}, {"Ck"}},
 
     // ID 1000 mA and S 1000 mA/V make ID_A and S_AV exactly 1, so Ra = -1 Ω
     // meets Ra · S = -1 without rounding.
     DesignCase{"DrainBootstrapDenominatorZero", Design::Drain,
-               With(With(With(With(Drain1000(), &Typed::ID, 1000), &Typed::S, 1000), &Typed::Ugs, 3), &Typed::op, 2),
+               Typed{.Ugs = 3, .ID = 1000, .op = 2, .S = 1000, .resistor = 1000},
                {{"Ra", " -1|Ω"}, {"Rg", "---|Ω"}, {"rausg", "---|Ω"}}, {{"Ra", -1}}, {"Rg_Ohm", "rausg"}},
-    DesignCase{"DrainSourceBelowUgs", Design::Drain, With(Drain1000(), &Typed::op, 2),
+    DesignCase{"DrainSourceBelowUgs", Design::Drain, Typed{.op = 2, .resistor = 1000},
                {{"Ra", "-500|Ω"}}, {{"Ra", -500}}, {}},
-    DesignCase{"DrainNegativeFgu", Design::Drain, With(Drain1000(), &Typed::fgu, -20), {}, {}, {"Cs", "Ck"}},
-    DesignCase{"DrainNegativeS", Design::Drain, With(Drain1000(), &Typed::S, -3.5f),
+    DesignCase{"DrainNegativeFgu", Design::Drain, Typed{.fgu = -20, .resistor = 1000}, {}, {}, {"Cs", "Ck"}},
+    DesignCase{"DrainNegativeS", Design::Drain, Typed{.S = -3.5f, .resistor = 1000},
                {{"Ra", " 3.5|kΩ"}}, {}, {"Rg_Ohm", "rausg"}},
-    DesignCase{"DrainNoGateVoltage", Design::Drain, With(Drain1000(), &Typed::Ugs, 0), {}, {}, {"Cs"}},
+    DesignCase{"DrainNoGateVoltage", Design::Drain, Typed{.Ugs = 0, .resistor = 1000}, {}, {}, {"Cs"}},
 
-    DesignCase{"DrainDividerGateAtZero", Design::DrainDivider, With(With(Drain1000(), &Typed::op, 3), &Typed::Ugs, 3),
+    DesignCase{"DrainDividerGateAtZero", Design::DrainDivider, Typed{.Ugs = 3, .op = 3, .resistor = 1000},
                {{"UG0", " 0.0"}, {"RatioR1Rg", "-.--"}, {"Rg", "---|kΩ"}, {"R1", "---|kΩ"}}, {},
                {"RatioR1Rg", "Rg_Ohm", "R1"}},
-    DesignCase{"DrainDividerGateAtSupply", Design::DrainDivider, With(Drain1000(), &Typed::op, 23),
+    DesignCase{"DrainDividerGateAtSupply", Design::DrainDivider, Typed{.op = 23, .resistor = 1000},
                {{"RatioR1Rg", "0.00"}, {"Rg", "---|kΩ"}}, {{"RatioR1Rg", 0}}, {"Rg_Ohm", "R1"}},
-    DesignCase{"DrainDividerNegativeS", Design::DrainDivider, With(Drain1000(), &Typed::S, -3.5f), {}, {}, {"rausg"}},
-    DesignCase{"DrainDividerNegativeFgu", Design::DrainDivider, With(Drain1000(), &Typed::fgu, -20), {}, {}, {"Ck"}},
-    DesignCase{"Circuit8GateAtZero", Design::Circuit8, With(Drain1000(), &Typed::op, -3), {}, {},
+    DesignCase{"DrainDividerNegativeS", Design::DrainDivider, Typed{.S = -3.5f, .resistor = 1000}, {}, {}, {"rausg"}},
+    DesignCase{"DrainDividerNegativeFgu", Design::DrainDivider, Typed{.fgu = -20, .resistor = 1000}, {}, {}, {"Ck"}},
+    DesignCase{"Circuit8GateAtZero", Design::Circuit8, Typed{.op = -3, .resistor = 1000}, {}, {},
                {"RatioR1Rg", "Rg_Ohm", "R1"}},
 
-    DesignCase{"GateNegativeFgu", Design::Gate, With(GateBasic(), &Typed::fgu, -20), {}, {}, {"Cg", "Ck"}},
-    DesignCase{"GateNegativeS", Design::Gate, With(GateBasic(), &Typed::S, -3.5f),
+    DesignCase{"GateNegativeFgu", Design::Gate, Typed{.op = 10, .fgu = -20, .resistor = 1000}, {}, {}, {"Cg", "Ck"}},
+    DesignCase{"GateNegativeS", Design::Gate, Typed{.op = 10, .S = -3.5f, .resistor = 1000},
                {{"reing", "---|Ω"}, {"rausg", " 3.0|kΩ"}}, {}, {"reing_Ohm", "Ck", "vu"}},
     DesignCase{"GateRaCancelsRds", Design::Gate,
-               With(With(With(GateBasic(), &Typed::ID, 1000), &Typed::UB, -19996), &Typed::op, 1),
+               Typed{.UB = -19996, .ID = 1000, .op = 1, .resistor = 1000},
                {{"Ra", " -20|kΩ"}, {"rausg", "---|Ω"}}, {{"Ra", -20000}}, {"rausg", "vu"}},
     DesignCase{"GateRsCancelsReciprocalS", Design::Gate,
-               With(With(With(GateBasic(), &Typed::ID, 1000), &Typed::S, 1000), &Typed::Ugs, -1),
+               Typed{.Ugs = -1, .ID = 1000, .op = 10, .S = 1000, .resistor = 1000},
                {{"Rs", "  -1|Ω"}}, {{"Rs", -1}}, {"reing_Ohm", "Ck"}},
-    DesignCase{"GateDrainSourceAboveSupply", Design::Gate, With(GateBasic(), &Typed::op, 30),
+    DesignCase{"GateDrainSourceAboveSupply", Design::Gate, Typed{.op = 30, .resistor = 1000},
                {{"Ra", "-6.5|kΩ"}}, {{"Ra", -6500}}, {}},
-    DesignCase{"GateZeroRg", Design::Gate, With(GateBasic(), &Typed::resistor, 0), {}, {}, {"Cg"}},
+    DesignCase{"GateZeroRg", Design::Gate, Typed{.op = 10, .resistor = 0}, {}, {}, {"Cg"}},
 
-    DesignCase{"GateDividerGateAtZero", Design::GateDivider, With(GateDividerTyped(), &Typed::Ugs, 6),
+    DesignCase{"GateDividerGateAtZero", Design::GateDivider, Typed{.Ugs = 6, .URs = 6, .resistor = 1000},
                {{"UG0", " 0.0"}, {"R1", "---|kΩ"}, {"Cg", "-.--|nF"}}, {}, {"R1", "RgParR1", "Cg"}},
     DesignCase{"GateDividerNoVoltageAcrossR1", Design::GateDivider,
-               With(With(GateDividerTyped(), &Typed::URs, 22), &Typed::Ugs, 2),
+               Typed{.Ugs = 2, .URs = 22, .resistor = 1000},
                {{"UR1", " 0.0"}, {"R1", "  0|kΩ"}}, {{"R1", 0}, {"RgParR1", 0}}, {"Cg"}},
     DesignCase{"GateDividerGateAboveSupply", Design::GateDivider,
-               With(With(GateDividerTyped(), &Typed::URs, 42), &Typed::op, 1),
+               Typed{.Ugs = 2, .URs = 42, .op = 1, .resistor = 1000},
                {{"UR1", " -20"}, {"R1", "-500|kΩ"}}, {{"R1", -500000}, {"RgParR1", -1000000}}, {"Cg"}},
-    DesignCase{"GateDividerNegativeS", Design::GateDivider, With(GateDividerTyped(), &Typed::S, -3.5f), {}, {},
-               {"reing_Ohm", "Ck", "vu"}},
-    DesignCase{"GateDividerNegativeFgu", Design::GateDivider, With(GateDividerTyped(), &Typed::fgu, -20), {}, {},
-               {"Cg", "Ck"}},
+    DesignCase{"GateDividerNegativeS", Design::GateDivider, Typed{.Ugs = 2, .URs = 6, .S = -3.5f, .resistor = 1000},
+               {}, {}, {"reing_Ohm", "Ck", "vu"}},
+    DesignCase{"GateDividerNegativeFgu", Design::GateDivider, Typed{.Ugs = 2, .URs = 6, .fgu = -20, .resistor = 1000},
+               {}, {}, {"Cg", "Ck"}},
 
-    DesignCase{"SourceEnhancementUgsAtSupply", Design::Circuit7, With(Enhancement7(), &Typed::Ugs, 20),
+    DesignCase{"SourceEnhancementUgsAtSupply", Design::Circuit7, Typed{.Ugs = 20, .S = 25, .resistor = 500},
                {{"RatioR1Rg", " 0.00"}, {"Rg", "---|kΩ"}, {"R1", "---|kΩ"}}, {}, {"Rg_Ohm", "R1"}},
-    DesignCase{"SourceEnhancementNoUgs", Design::Circuit7, With(Enhancement7(), &Typed::Ugs, 0),
+    DesignCase{"SourceEnhancementNoUgs", Design::Circuit7, Typed{.Ugs = 0, .S = 25, .resistor = 500},
                {{"RatioR1Rg", "--.--"}}, {}, {"RatioR1Rg", "Rg_Ohm", "R1"}},
-    DesignCase{"SourceEnhancementNegativeS", Design::Circuit7, With(Enhancement7(), &Typed::S, -25), {}, {}, {"vu"}},
-    DesignCase{"SourceEnhancementNegativeFgu", Design::Circuit7, With(Enhancement7(), &Typed::fgu, -20), {}, {},
-               {"Ck"}},
+    DesignCase{"SourceEnhancementNegativeS", Design::Circuit7, Typed{.Ugs = 2, .S = -25, .resistor = 500},
+               {}, {}, {"vu"}},
+    DesignCase{"SourceEnhancementNegativeFgu", Design::Circuit7,
+               Typed{.Ugs = 2, .S = 25, .fgu = -20, .resistor = 500}, {}, {}, {"Ck"}},
 
-    DesignCase{"GateEnhancementGateAtZero", Design::Circuit9, With(Enhancement9(), &Typed::URs, -2),
+    DesignCase{"GateEnhancementGateAtZero", Design::Circuit9, Typed{.Ugs = 2, .URs = -2, .S = 25, .resistor = 1000},
                {{"UG0", " 0.0"}}, {}, {"R1", "RgParR1", "Cg"}},
-    DesignCase{"GateEnhancementNoVoltageAcrossR1", Design::Circuit9, With(Enhancement9(), &Typed::URs, 18),
+    DesignCase{"GateEnhancementNoVoltageAcrossR1", Design::Circuit9,
+               Typed{.Ugs = 2, .URs = 18, .S = 25, .resistor = 1000},
                {{"UR1", " 0.0"}}, {{"R1", 0}}, {"Cg"}},
-    DesignCase{"GateEnhancementNegativeS", Design::Circuit9, With(Enhancement9(), &Typed::S, -25), {}, {},
-               {"reing_Ohm", "Ck", "vu"}},
-    DesignCase{"GateEnhancementNegativeFgu", Design::Circuit9, With(Enhancement9(), &Typed::fgu, -20), {}, {},
-               {"Cg", "Ck"}}), CaseName);
+    DesignCase{"GateEnhancementNegativeS", Design::Circuit9, Typed{.Ugs = 2, .URs = 2, .S = -25, .resistor = 1000},
+               {}, {}, {"reing_Ohm", "Ck", "vu"}},
+    DesignCase{"GateEnhancementNegativeFgu", Design::Circuit9,
+               Typed{.Ugs = 2, .URs = 2, .S = 25, .fgu = -20, .resistor = 1000}, {}, {}, {"Cg", "Ck"}}), CaseName);
 
 // Each design writes its own results and leaves every other field as an
 // earlier calculation left it.
@@ -429,7 +384,8 @@ TEST_P(DesignWrites, OnlyItsOwnFields) {
     float mark = 1001;
     for (const DesignValueField& field : DesignValueFields()) marked.*field.member = mark++;
     for (const DesignTextField& field : DesignTextFields()) marked.*field.member = "was " + std::string(field.name);
-    const DesignRecord before = Enter(c.design, IsGate(c.design) ? GateDividerTyped() : Drain1000(), marked);
+    const Typed typed = IsGate(c.design) ? Typed{.Ugs = 2, .URs = 6, .resistor = 1000} : Typed{.resistor = 1000};
+    const DesignRecord before = Enter(c.design, typed, marked);
     const Solution solution = Solve(c.design, before);
     std::vector<std::string_view> written;
     for (const DesignValueField& field : DesignValueFields()) {
