@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "calculator/design/design_record.h"
 #include "draw/char_grid.h"
 #include "draw/font_set.h"
 #include "draw/screen.h"
@@ -56,6 +57,7 @@ struct Program {
     NoteTable notes;
     float pi = 0;
     std::string versionMark;
+    DesignRecord record;  // the one design of the run, kept across circuits
     Key menuKey;
     Key exitKey;
     Key selectionKey;  // the key that ended the circuit overview
