@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/image/png.h"
+#include "support/temp_dir.h"
 
 namespace kanalsim {
 namespace {
@@ -26,17 +27,11 @@ std::string ReadText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Each test has a folder of its own: suites of two builds may run at once.
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kanalsim-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string In(const std::string& name) const { return (dir_ / name).string(); }
-    fs::path dir_;
+    std::string In(const std::string& name) const { return dir_.File(name); }
+    TempDir dir_;
 };
 
 TEST_F(CliTest, RefusesBadUsageWithExit2AndAMessage) {
@@ -92,6 +87,25 @@ TEST_F(CliTest, HeadlessRunWritesScreenshotTonesAndRecord) {
     }
     EXPECT_TRUE(fs::exists(In("tones.txt")));
     EXPECT_EQ(ReadText(In("record.json")), "{}\n");
+}
+
+// Two test runs side by side (the debug and the sanitize suite) must not
+// share a folder: each TempDir is new, and it leaves nothing behind.
+TEST(TempDir, EachIsANewEmptyFolderRemovedAfterwards) {
+    fs::path first_path;
+    {
+        TempDir first;
+        TempDir second;
+        first_path = first.path();
+        EXPECT_NE(first.path(), second.path());
+        for (const TempDir* dir : {&first, &second}) {
+            EXPECT_TRUE(fs::is_directory(dir->path()));
+            EXPECT_TRUE(fs::is_empty(dir->path()));
+        }
+        fs::create_directories(first.path() / "sub");
+        std::ofstream(first.File("sub/file.txt")) << "x";
+    }
+    EXPECT_FALSE(fs::exists(first_path));
 }
 
 }  // namespace
