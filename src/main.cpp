@@ -74,7 +74,7 @@ void WriteTextFile(const std::string& path, const std::string& text) {
 }
 
 int RunHeadless(const Options& o, const FontSet& fonts) {
-    std::vector<ScriptItem> script;
+    KeyScript script;
     try {
         script = ParseKeyScript(o.keys_file ? ReadScriptFile(*o.keys_file) : o.keys.value_or(""));
     } catch (const KeyScriptError& e) {
