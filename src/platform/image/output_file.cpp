@@ -66,7 +66,8 @@ OutputFile::OutputFile(const fs::path& target) : target_(target) {
     // A hidden name beside the target, so the rename stays in one file
     // system; process id and counter keep two writers apart.
     static std::atomic<unsigned> counter{0};
-    const std::string stem = "." + real.filename().string() + "." + std::to_string(::getpid()) + "-";
+    std::string stem = ".";  // appended, not "." + string: GCC 12 warns wrongly (-Wrestrict) at -O2
+    stem.append(real.filename().string()).append(".").append(std::to_string(::getpid())).append("-");
     for (;;) {
         temporary_ = FolderOf(real) / (stem + std::to_string(counter++) + ".tmp");
         const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
