@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds kanalsim for the browser into build/web-site/: the page, its glue
-# and the program as WebAssembly. Offline: Debian's emscripten only.
+# and the program as WebAssembly. Installs what is missing first (Debian's
+# emscripten: the build itself works offline).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh --web
 # Debian's emscripten finds its JS tools (acorn for the optimiser) here.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
@@ -14,3 +16,4 @@ mkdir -p "$site"
 cp web/* "$site"/
 cp build/web/kanalsim.js build/web/kanalsim.wasm "$site"/
 echo "browser build in $site: $(ls "$site" | tr '\n' ' ')"
+echo "serve it with: python3 -m http.server -b 127.0.0.1 -d $site 8000"

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the debug build (warnings are
-# errors), the same tests under AddressSanitizer and UBSan, and a build of
-# the program core with clang and libc++ as the browser build uses them.
+# Sets up, builds and runs every test: the release build (every target,
+# warnings are errors: no preset may build with one; it is also what
+# `cmake --install build/release` installs), the debug build and its tests,
+# the same tests under AddressSanitizer and UBSan, and a build of the
+# program core with clang and libc++ as the browser build uses them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
 jobs="$(nproc)"
+
+echo "== release build"
+cmake --preset release -DKANALSIM_WERROR=ON >/dev/null
+cmake --build --preset release -j"$jobs"
 
 for preset in debug sanitize; do
   echo "== $preset build and tests"

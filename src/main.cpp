@@ -3,18 +3,28 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
-#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "ui/program.h"
 #include "app/shell.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/image/output_file.h"
 #include "platform/image/png.h"
 #include "platform/image/screenshot_file.h"
 #ifdef KANALSIM_HAVE_SDL
@@ -46,6 +56,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+std::string Quoted(const std::string& text) { return std::string("\"").append(text).append("\""); }
+
 void CheckOptions(const Options& o) {
     if (!o.headless) {
         const char* headless_only[] = {"--keys", "--keys-file", "--screenshot", "--tones", "--record"};
@@ -61,25 +73,80 @@ void CheckOptions(const Options& o) {
         throw UsageError("--screenshot-dir: " + problem);
 }
 
-std::string ReadScriptFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw UsageError("cannot read key script file \"" + path + "\"");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// CLI11's range check calls any text "not in range"; a word is no number
+// at all. Numbers out of range are left to the range check.
+std::string WholeNumberProblem(std::string& text) {
+    const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
+    const char* end = text.data() + text.size();
+    int value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error == std::errc::result_out_of_range) return "";
+    if (begin == end || error != std::errc{} || stop != end) return Quoted(text) + " is not a whole number";
+    return "";
 }
 
-void WriteTextFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out) throw std::runtime_error("cannot write \"" + path + "\"");
+// Only a regular file, and only so much of it: a folder, a pipe or
+// /dev/zero is no key script. Opened without blocking, so a pipe is
+// refused rather than waited on.
+std::string ReadScriptFile(const std::string& path) {
+    const std::string name = "key script file " + Quoted(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw UsageError("cannot read " + name + ": " + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) throw UsageError("cannot read " + name + ": " + std::strerror(errno));
+    if (S_ISDIR(status.st_mode)) throw UsageError(name + " is a folder");
+    if (!S_ISREG(status.st_mode)) throw UsageError(name + " is not a regular file");
+    const std::string too_large = name + " is larger than " + kMaxKeyScriptSize;
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxKeyScriptBytes) throw UsageError(too_large);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw UsageError("cannot read " + name + ": " + std::strerror(errno));
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kMaxKeyScriptBytes) throw UsageError(too_large);  // it grew meanwhile
+    }
+    return text;
+}
+
+// Every file the run is to write, checked before it starts: a run of an
+// hour must not end in "cannot write". Two outputs on one file would
+// overwrite each other; a device such as /dev/null may take several.
+void CheckOutputs(const Options& o, const KeyScript& script) {
+    std::vector<std::pair<std::string, std::string>> outputs;  // what, path
+    if (o.screenshot) outputs.emplace_back("--screenshot", *o.screenshot);
+    if (o.tones) outputs.emplace_back("--tones", *o.tones);
+    if (o.record) outputs.emplace_back("--record", *o.record);
+    for (const std::string& shot : script.ShotPaths()) outputs.emplace_back("<shot " + shot + ">", shot);
+
+    std::map<std::filesystem::path, std::string> seen;  // file -> what writes it
+    for (const auto& [what, path] : outputs) {
+        if (const std::string problem = OutputPathProblem(path); !problem.empty())
+            throw UsageError(what + ": " + problem);
+        std::error_code error;
+        const auto status = std::filesystem::status(path, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) continue;
+        const std::filesystem::path file = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+        const auto [it, fresh] = seen.emplace(error ? std::filesystem::path(path) : file, what);
+        if (!fresh) throw UsageError(it->second + " and " + what + " both write " + Quoted(path));
+    }
 }
 
 int RunHeadless(const Options& o, const FontSet& fonts) {
-    std::vector<ScriptItem> script;
+    KeyScript script;
     try {
         script = ParseKeyScript(o.keys_file ? ReadScriptFile(*o.keys_file) : o.keys.value_or(""));
     } catch (const KeyScriptError& e) {
         throw UsageError(e.what());
     }
+    CheckOutputs(o, script);
     HeadlessBackend backend(std::move(script));
     Program program(backend, fonts);
     try {
@@ -87,9 +154,10 @@ int RunHeadless(const Options& o, const FontSet& fonts) {
     } catch (const InputEnded&) {
         // The script is used up: the run ends here, as if the learner left.
     }
+    // Each is written whole or not at all; a failure throws with its reason.
     if (o.screenshot) WritePng(backend.display(), *o.screenshot);
-    if (o.tones) WriteTextFile(*o.tones, backend.ToneLog());
-    if (o.record) WriteTextFile(*o.record, nlohmann::json::object().dump(2) + "\n");
+    if (o.tones) WriteOutputFile(*o.tones, backend.ToneLog());
+    if (o.record) WriteOutputFile(*o.record, nlohmann::json::object().dump(2) + "\n");
     return 0;
 }
 
@@ -115,7 +183,8 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App app{"kanalsim: field-effect transistors and their basic circuits, in German.", "kanalsim"};
     app.set_version_flag("--version", std::string("kanalsim ") + KANALSIM_VERSION);
-    app.add_option("--scale", o.scale, "window scale, a whole number (default 2)")->check(CLI::Range(1, 16));
+    app.add_option("--scale", o.scale, "window scale, a whole number (default 2)")->check(CLI::Validator(WholeNumberProblem, "INT"))
+        ->check(CLI::Range(1, 16));
     app.add_flag("--fullscreen", o.fullscreen, "start in full screen (F11 toggles)");
     app.add_flag("--mute", o.mute, "no sound");
     app.add_option("--screenshot-dir", o.screenshot_dir, "folder where F12 saves the picture (default: current folder)");

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) { return std::string("'").append(path.string()).append("'"); }
 
 TEST(CliScreenshotDir, RefusesWhatIsNoFolderWithExit2) {
     TempDir dir;

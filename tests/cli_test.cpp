@@ -5,16 +5,22 @@
 #include <gtest/gtest.h>
 
 #include "support/run_kanalsim.h"
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "platform/headless/key_script.h"
 #include "platform/image/png.h"
+#include "support/temp_dir.h"
 
 namespace kanalsim {
 namespace {
@@ -26,17 +32,11 @@ std::string ReadText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Each test has a folder of its own: suites of two builds may run at once.
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kanalsim-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string In(const std::string& name) const { return (dir_ / name).string(); }
-    fs::path dir_;
+    std::string In(const std::string& name) const { return dir_.File(name); }
+    TempDir dir_;
 };
 
 TEST_F(CliTest, RefusesBadUsageWithExit2AndAMessage) {
@@ -45,8 +45,11 @@ TEST_F(CliTest, RefusesBadUsageWithExit2AndAMessage) {
         std::string message;
     } cases[] = {
         {"--bogus", "--bogus"},
-        {"--scale 0", "--scale"},
-        {"--scale two", "--scale"},
+        {"--scale 0", "--scale: Value 0 not in range 1 to 16"},
+        {"--scale 17", "--scale: Value 17 not in range 1 to 16"},
+        {"--scale two", "--scale: \"two\" is not a whole number"},
+        {"--scale 2.5", "\"2.5\" is not a whole number"},
+        {"--scale ''", "is not a whole number"},
         {"--keys x", "--keys needs --headless"},
         {"--headless --keys x --keys-file y", "either --keys or --keys-file"},
         {"--headless --screenshot shot.bmp", ".png"},
@@ -54,8 +57,7 @@ TEST_F(CliTest, RefusesBadUsageWithExit2AndAMessage) {
         {"--headless --keys-file /nonexistent/keys.txt", "/nonexistent/keys.txt"},
     };
     for (const auto& c : cases) {
-        const std::string shot = In("never.png");
-        const RunResult r = RunKanalsim(c.args + " ");
+        const RunResult r = RunKanalsim(c.args);
         EXPECT_EQ(r.exit_code, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     }
@@ -92,6 +94,146 @@ TEST_F(CliTest, HeadlessRunWritesScreenshotTonesAndRecord) {
     }
     EXPECT_TRUE(fs::exists(In("tones.txt")));
     EXPECT_EQ(ReadText(In("record.json")), "{}\n");
+}
+
+TEST_F(CliTest, AcceptsAScaleInItsRange) {
+    for (const char* scale : {"1", "16", "+3"}) {
+        const RunResult r = RunKanalsim(std::string("--headless --scale ") + scale);
+        EXPECT_EQ(r.exit_code, 0) << scale << "\n" << r.output;
+    }
+}
+
+std::string Quoted(const std::string& text) { return std::string("'").append(text).append("'"); }
+
+// Outputs are checked before the run, not after it: a long run must not
+// end in "cannot write". Nothing is written and nothing runs.
+TEST_F(CliTest, RefusesOutputsThatCannotBeWrittenBeforeTheRun) {
+    std::ofstream(In("file.txt")) << "x";
+    fs::create_directory(In("folder"));
+    const std::string keys = "--headless --keys " + Quoted("x<shot " + In("mid.png") + ">") + " ";
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {keys + "--tones " + In("missing/t.txt"), "--tones: cannot write \"" + In("missing/t.txt") + "\": folder"},
+        {keys + "--record " + In("file.txt/r.json"), "--record: cannot write \"" + In("file.txt/r.json") + "\""},
+        {keys + "--screenshot " + In("file.txt/sub/s.png"), "--screenshot: cannot write"},
+        {keys + "--record " + In("folder"), "--record: \"" + In("folder") + "\" is a folder"},
+        {"--headless --keys " + Quoted("<shot " + In("missing/s.png") + ">"),
+         "<shot " + In("missing/s.png") + ">: cannot write"},
+        {keys + "--tones " + In("same.txt") + " --record " + In("./same.txt"),
+         "--tones and --record both write \"" + In("./same.txt") + "\""},
+        {keys + "--screenshot " + In("mid.png"), "--screenshot and <shot " + In("mid.png") + "> both write"},
+        {"--headless --keys " + Quoted("<shot " + In("s.png") + ">x<shot " + In("s.png") + ">"),
+         "<shot " + In("s.png") + "> and <shot " + In("s.png") + "> both write"},
+        {keys + "--tones ''", "--tones: no file name given"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = RunKanalsim(c.args);
+        EXPECT_EQ(r.exit_code, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+    EXPECT_FALSE(fs::exists(In("mid.png"))) << "the run started";
+    EXPECT_FALSE(fs::exists(In("same.txt")));
+    EXPECT_TRUE(fs::is_empty(In("folder")));
+}
+
+// A device takes any number of outputs: nothing is overwritten.
+TEST_F(CliTest, WritesOutputsToADevice) {
+    fs::create_symlink("/dev/null", In("null.png"));
+    const RunResult r = RunKanalsim("--headless --keys x --tones /dev/null --record /dev/null --screenshot " +
+                                    In("null.png"));
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_TRUE(fs::is_symlink(In("null.png")));
+}
+
+// Each write is checked once the file is closed: a full disk (here
+// /dev/full) fails the run with the system's reason.
+TEST_F(CliTest, AFailedWriteExitsNonZeroWithTheReason) {
+    fs::create_symlink("/dev/full", In("full.png"));
+    const std::string reason = std::strerror(ENOSPC);
+    const struct {
+        std::string args;
+        std::string names;
+    } cases[] = {
+        {"--headless --keys x --record /dev/full", "\"/dev/full\""},
+        {"--headless --keys x --screenshot " + In("full.png"), "\"" + In("full.png") + "\""},
+        {"--headless --keys " + Quoted("x<shot " + In("full.png") + ">y"), "\"" + In("full.png") + "\""},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = RunKanalsim(c.args);
+        EXPECT_EQ(r.exit_code, 1) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.names), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(reason), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+// A file size limit makes the write fail part-way, for root as well: the
+// old file stays as it was, and no piece of the new one is left.
+TEST_F(CliTest, AFailedWriteLeavesTheOldFile) {
+    std::ofstream(In("shot.png")) << "old picture";
+    const RunResult r = RunKanalsim("--headless --keys f --screenshot " + In("shot.png"),
+                                    {.before = "trap '' XFSZ; ulimit -f 1", .give_up_after = 0});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find(std::strerror(EFBIG)), std::string::npos) << r.output;
+    EXPECT_EQ(ReadText(In("shot.png")), "old picture");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_.path())) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"shot.png"});
+}
+
+// A folder, a pipe or an endless device is no key script, and a huge file
+// is refused before it is read. A pipe must not block the program.
+TEST_F(CliTest, KeysFileMustBeARegularFileOfAtMost16MB) {
+    ASSERT_EQ(::mkfifo(In("pipe").c_str(), 0600), 0);
+    std::ofstream(In("huge.txt")).close();
+    fs::resize_file(In("huge.txt"), kMaxKeyScriptBytes + 1);
+    std::ofstream(In("largest.txt")).close();
+    fs::resize_file(In("largest.txt"), kMaxKeyScriptBytes);  // zero bytes: refused as control characters
+    const struct {
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {dir_.path().string(), "key script file \"" + dir_.path().string() + "\" is a folder"},
+        {In("pipe"), "\"" + In("pipe") + "\" is not a regular file"},
+        {"/dev/zero", "\"/dev/zero\" is not a regular file"},
+        {In("huge.txt"), "\"" + In("huge.txt") + "\" is larger than 16 MB"},
+        {In("largest.txt"), "raw control character 0x00 at byte offset 0"},
+        {In("missing.txt"), "cannot read key script file \"" + In("missing.txt") + "\": " + std::strerror(ENOENT)},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = RunKanalsim("--headless --keys-file " + c.file, {.before = "", .give_up_after = 60});
+        EXPECT_EQ(r.exit_code, 2) << c.file << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.file << "\n" << r.output;
+    }
+}
+
+TEST_F(CliTest, ControlCharactersInAKeysFileAreRefusedWithTheirPlace) {
+    std::ofstream(In("keys.txt")) << "fw\nx\ty\n";
+    const RunResult r = RunKanalsim("--headless --keys-file " + In("keys.txt"));
+    EXPECT_EQ(r.exit_code, 2) << r.output;
+    EXPECT_NE(r.output.find("raw control character 0x09 (write \"<Tab>\") at byte offset 4 (line 2, column 2)"),
+              std::string::npos)
+        << r.output;
+}
+
+// Two test runs side by side (the debug and the sanitize suite) must not
+// share a folder: each TempDir is new, and it leaves nothing behind.
+TEST(TempDir, EachIsANewEmptyFolderRemovedAfterwards) {
+    fs::path first_path;
+    {
+        TempDir first;
+        TempDir second;
+        first_path = first.path();
+        EXPECT_NE(first.path(), second.path());
+        for (const TempDir* dir : {&first, &second}) {
+            EXPECT_TRUE(fs::is_directory(dir->path()));
+            EXPECT_TRUE(fs::is_empty(dir->path()));
+        }
+        fs::create_directories(first.path() / "sub");
+        std::ofstream(first.File("sub/file.txt")) << "x";
+    }
+    EXPECT_FALSE(fs::exists(first_path));
 }
 
 }  // namespace

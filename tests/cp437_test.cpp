@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "base/cp437.h"
@@ -34,7 +35,14 @@ INSTANTIATE_TEST_SUITE_P(Cp437, Cp437RoundTrip, ::testing::Values(
     RoundTrip{"π", 0xE3}, RoundTrip{"¿", 0xA8}, RoundTrip{"±", 0xF1}, RoundTrip{"²", 0xFD},
     RoundTrip{"■", 0xFE}, RoundTrip{"\u00A0", 0xFF}, RoundTrip{"Ç", 0x80}, RoundTrip{"░", 0xB0},
     RoundTrip{"☺", 0x01}, RoundTrip{"•", 0x07}, RoundTrip{"♪", 0x0D}, RoundTrip{"←", 0x1B},
-    RoundTrip{"▼", 0x1F}, RoundTrip{"⌂", 0x7F}, RoundTrip{"A", 0x41}, RoundTrip{"~", 0x7E}));
+    RoundTrip{"▼", 0x1F}, RoundTrip{"⌂", 0x7F}, RoundTrip{"A", 0x41}, RoundTrip{"~", 0x7E}),
+    // "U00C4_8E": the code point and its CP437 code.
+    [](const auto& case_info) {
+        char name[16];
+        std::snprintf(name, sizeof name, "U%04X_%02X", static_cast<unsigned>(UnicodeFromCp437(case_info.param.code)),
+                      static_cast<unsigned>(case_info.param.code));
+        return std::string(name);
+    });
 
 TEST(Cp437, EveryCodeComesBackFromTheCodePointItShows) {
     // Catches a table entry typed twice or in the wrong slot.

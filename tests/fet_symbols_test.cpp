@@ -16,6 +16,7 @@
 
 #include "ui/colour_scheme.h"
 #include "draw/turtle.h"
+#include "support/golden.h"
 #include "support/probe.h"
 
 namespace kanalsim {
@@ -263,6 +264,22 @@ TEST_F(FetSymbolTest, OtherPolarityTextDrawsNoArrow) {
     }
     DrawAlone(kJfet, "x");
     EXPECT_EQ(PenOffset(), (Point{-1, 7}));
+}
+
+// Extents, ends and arrow directions miss a stroke one pixel too long:
+// every symbol, upright and turned, n, p and without arrow, is compared
+// pixel by pixel with a reviewed picture. Columns: the symbols in the
+// order of kSymbols; rows: n, p, no arrow.
+TEST_F(FetSymbolTest, EverySymbolLooksAsReviewed) {
+    display.pixels.Fill(0);
+    const std::string_view rows[] = {"n", "p", ""};
+    for (std::size_t column = 0; column < std::size(kSymbols); ++column) {
+        for (std::size_t row = 0; row < std::size(rows); ++row) {
+            screen.MoveTo({60 + 100 * static_cast<int>(column), 80 + 150 * static_cast<int>(row)});
+            kSymbols[column].draw(turtle, rows[row]);
+        }
+    }
+    EXPECT_TRUE(MatchesGolden(display, "fet_symbols"));
 }
 
 TEST_F(FetSymbolTest, InkIsTheSchemesWhite) {

@@ -89,6 +89,7 @@ TEST_P(FontCoverage, EveryCharacterDrawnHasARealGlyph) {
     auto need = [&](std::string_view cp437, const std::string& why) {
         for (char ch : cp437) needed.emplace(static_cast<std::uint8_t>(ch), why);
     };
+    auto quoted = [](std::string_view text) { return std::string("\"").append(text).append("\""); };
     auto need_utf8 = [&](std::string_view utf8, const std::string& why) {
         bool ok = true;
         const std::string cp437 = Cp437FromUtf8(utf8, &ok);
@@ -98,9 +99,9 @@ TEST_P(FontCoverage, EveryCharacterDrawnHasARealGlyph) {
     // The screens' registered texts, the descriptions, and the layout copies of screens still to come.
     for (const std::vector<ScreenText>& texts : {AllScreenTexts(), DescriptionTexts(), ScreenLayoutTexts()})
         for (const ScreenText& text : texts)
-            if (static_cast<int>(text.font) == c.font) need_utf8(text.utf8, "\"" + std::string(text.utf8) + "\"");
+            if (static_cast<int>(text.font) == c.font) need_utf8(text.utf8, quoted(text.utf8));
     if (c.font == kGrid)
-        for (std::string_view text : kGridTexts) need_utf8(text, "\"" + std::string(text) + "\"");
+        for (std::string_view text : kGridTexts) need_utf8(text, quoted(text));
     need_utf8(c.signs, "the text signs");
     need(c.own_glyphs, "its own glyphs");
     for (int code = 32; c.ascii && code <= 126; ++code) need(std::string(1, static_cast<char>(code)), "ASCII");

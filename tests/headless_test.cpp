@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/image/png.h"
+#include "support/case_name.h"
 #include "support/probe.h"
 #include "support/temp_dir.h"
 
@@ -138,6 +139,7 @@ TEST(Headless, TonesAreLoggedAndTakeTheirTimeOnTheClock) {
 }
 
 struct EndCase {
+    const char* name;
     const char* script;
     int keys;  // read before the script is used up
 };
@@ -156,8 +158,10 @@ TEST_P(HeadlessInputEnd, PollsThrowOnceTheScriptIsUsedUpWaitsDoNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Headless, HeadlessInputEnd,
-                         ::testing::Values(EndCase{"", 0}, EndCase{"<wait 1>", 0}, EndCase{"ab", 2},
-                                           EndCase{"a<wait 2><wait 1>", 1}));
+                         ::testing::Values(EndCase{"Empty", "", 0}, EndCase{"OnlyAWait", "<wait 1>", 0},
+                                           EndCase{"TwoKeys", "ab", 2},
+                                           EndCase{"WaitsAfterTheLastKey", "a<wait 2><wait 1>", 1}),
+                         NamedCase{});
 
 TEST(Headless, AKeyStillWaitingIsReadAfterTheScriptEnds) {
     HeadlessBackend p(ParseKeyScript("a"));
@@ -219,6 +223,20 @@ TEST(Headless, TheTimeLimitStopsARunThatOnlyWaits) {
     HeadlessBackend playing;
     playing.SetTimeLimit(1);
     EXPECT_THROW(playing.Tone(440, 100), HeadlessTimeLimit);
+}
+
+// The limit is for a run lost in waits: a long script whose keys the
+// program reads one by one may run far longer on the virtual clock.
+TEST(Headless, TheTimeLimitCountsFromTheLastKeyTaken) {
+    HeadlessBackend p(ParseKeyScript(std::string(50, 'x')));
+    p.SetTimeLimit(10);
+    for (int i = 0; i < 50; ++i) {
+        p.Wait(9);
+        ASSERT_EQ(NextKey(p), "x") << "key " << i;
+    }
+    EXPECT_DOUBLE_EQ(p.Now(), 450);
+    p.Wait(9);
+    EXPECT_THROW(p.Wait(2), HeadlessTimeLimit) << "11 s since the last key";
 }
 
 }  // namespace

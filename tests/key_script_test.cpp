@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <string_view>
+
+#include "support/case_name.h"
+#include "support/heap_bytes.h"
 
 namespace kanalsim {
 namespace {
 
 // Items in a compact form: printable ASCII keys as themselves, other
 // characters as #code, extended keys as ^scan, then shot(path), wait(s).
-std::string Describe(const std::vector<ScriptItem>& items) {
+std::string Describe(const KeyScript& items) {
     std::ostringstream out;
-    for (const ScriptItem& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ScriptItem item = items[i];
         if (!out.str().empty()) out << ' ';
         switch (item.kind) {
             case ScriptItem::Kind::Shot: out << "shot(" << item.path << ")"; break;
@@ -34,11 +40,12 @@ std::string Describe(const std::vector<ScriptItem>& items) {
 }
 
 struct GoodScript {
-    const char* script;
+    const char* name;
+    std::string_view script;
     const char* items;
 };
 
-void PrintTo(const GoodScript& s, std::ostream* out) { *out << '"' << s.script << '"'; }
+void PrintTo(const GoodScript& s, std::ostream* out) { *out << s.name; }
 
 class KeyScriptGood : public ::testing::TestWithParam<GoodScript> {};
 
@@ -49,29 +56,30 @@ TEST_P(KeyScriptGood, ParsesToItems) {
 INSTANTIATE_TEST_SUITE_P(
     KeyScript, KeyScriptGood,
     ::testing::Values(
-        GoodScript{"", ""},
-        GoodScript{"ab1", "a b 1"},
-        GoodScript{"a b", "a #32 b"},
-        GoodScript{"a\nb\r\nc\n", "a b c"},
-        GoodScript{"<Enter><Esc><Backspace><Tab>", "#13 #27 #8 #9"},
-        GoodScript{"<F1><F2><F9><F10><F11><F12>", "^59 ^60 ^67 ^68 ^133 ^134"},
-        GoodScript{"<Left><Right><Up><Down><Home><End><Del>", "^75 ^77 ^72 ^80 ^71 ^79 ^83"},
-        GoodScript{"<<", "<"},
-        GoodScript{"a<<b", "a < b"},
-        GoodScript{"<<Enter>", "< E n t e r >"},
-        GoodScript{"a>b", "a > b"},
+        GoodScript{"Empty", "", ""},
+        GoodScript{"LettersAndDigits", "ab1", "a b 1"},
+        GoodScript{"Blank", "a b", "a #32 b"},
+        GoodScript{"NewlinesIgnored", "a\nb\r\nc\n", "a b c"},
+        GoodScript{"ControlKeyNames", "<Enter><Esc><Backspace><Tab>", "#13 #27 #8 #9"},
+        GoodScript{"FunctionKeys", "<F1><F2><F9><F10><F11><F12>", "^59 ^60 ^67 ^68 ^133 ^134"},
+        GoodScript{"CursorKeys", "<Left><Right><Up><Down><Home><End><Del>", "^75 ^77 ^72 ^80 ^71 ^79 ^83"},
+        GoodScript{"LiteralLessThan", "<<", "<"},
+        GoodScript{"LiteralLessThanBetween", "a<<b", "a < b"},
+        GoodScript{"LiteralLessThanBeforeAName", "<<Enter>", "< E n t e r >"},
+        GoodScript{"GreaterThan", "a>b", "a > b"},
         // German letters and the symbols the texts use, in CP437.
-        GoodScript{"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84", "#132 #148 #129 #225 #142"},
-        GoodScript{"\xC2\xB5\xCE\xA9\xC2\xB0", "#230 #234 #248"},
-        GoodScript{"<shot a.png>", "shot(a.png)"},
-        GoodScript{"<shot out/menu 2.png>", "shot(out/menu 2.png)"},
-        GoodScript{"<shot   spaced.png  >", "shot(spaced.png)"},
-        GoodScript{"<wait 0.3>", "wait(0.3)"},
-        GoodScript{"<wait 2>", "wait(2)"},
-        GoodScript{"<wait 0>", "wait(0)"},
-        GoodScript{"<wait 012.50>", "wait(12.5)"},
-        GoodScript{"1<wait 0.5><shot s.png><F2>x", "1 wait(0.5) shot(s.png) ^60 x"},
-        GoodScript{"\xEF\xBB\xBFok", "o k"}));
+        GoodScript{"Umlauts", "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84", "#132 #148 #129 #225 #142"},
+        GoodScript{"Symbols", "\xC2\xB5\xCE\xA9\xC2\xB0", "#230 #234 #248"},
+        GoodScript{"Shot", "<shot a.png>", "shot(a.png)"},
+        GoodScript{"ShotInAFolderWithBlank", "<shot out/menu 2.png>", "shot(out/menu 2.png)"},
+        GoodScript{"ShotBlanksTrimmed", "<shot   spaced.png  >", "shot(spaced.png)"},
+        GoodScript{"WaitFraction", "<wait 0.3>", "wait(0.3)"},
+        GoodScript{"WaitWhole", "<wait 2>", "wait(2)"},
+        GoodScript{"WaitZero", "<wait 0>", "wait(0)"},
+        GoodScript{"WaitLeadingZero", "<wait 012.50>", "wait(12.5)"},
+        GoodScript{"Mixed", "1<wait 0.5><shot s.png><F2>x", "1 wait(0.5) shot(s.png) ^60 x"},
+        GoodScript{"ByteOrderMark", "\xEF\xBB\xBFok", "o k"}),
+    NamedCase{});
 
 TEST(KeyScript, WaitSecondsAreExact) {
     const auto items = ParseKeyScript("<wait 0.3><wait 1.25>");
@@ -90,59 +98,122 @@ TEST(KeyScript, ErrorMessageNamesTheTextAndItsPosition) {
 }
 
 struct BadScript {
-    const char* script;
+    const char* name;
+    std::string_view script;
     std::vector<std::string> fragments;
 };
 
-void PrintTo(const BadScript& s, std::ostream* out) { *out << '"' << s.script << '"'; }
+void PrintTo(const BadScript& s, std::ostream* out) { *out << s.name; }
 
 class KeyScriptBad : public ::testing::TestWithParam<BadScript> {};
 
-TEST_P(KeyScriptBad, ThrowsNamingTheFault) {
+std::string MessageFor(std::string_view script) {
     try {
-        const auto items = ParseKeyScript(GetParam().script);
-        FAIL() << "no error; parsed to: " << Describe(items);
+        const KeyScript items = ParseKeyScript(script);
+        ADD_FAILURE() << "no error; parsed to: " << Describe(items);
     } catch (const KeyScriptError& e) {
-        const std::string message = e.what();
-        EXPECT_EQ(message.rfind("key script: ", 0), 0u) << message;
-        for (const std::string& fragment : GetParam().fragments)
-            EXPECT_NE(message.find(fragment), std::string::npos) << "missing \"" << fragment << "\" in: " << message;
+        return e.what();
     }
+    return "";
 }
+
+TEST_P(KeyScriptBad, ThrowsNamingTheFault) {
+    const std::string message = MessageFor(GetParam().script);
+    EXPECT_EQ(message.rfind("key script: ", 0), 0u) << message;
+    for (const std::string& fragment : GetParam().fragments)
+        EXPECT_NE(message.find(fragment), std::string::npos) << "missing \"" << fragment << "\" in: " << message;
+}
+
+using namespace std::string_view_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     KeyScript, KeyScriptBad,
     ::testing::Values(
-        BadScript{"ab<Enterr>", {"unknown key name \"<Enterr>\"", "at position 3"}},
-        BadScript{"<>", {"unknown key name \"<>\"", "position 1"}},
-        BadScript{"<F13>", {"unknown key name \"<F13>\""}},
-        BadScript{"<enter>", {"unknown key name \"<enter>\"", "did you mean \"<Enter>\""}},
-        BadScript{"<ESC>", {"did you mean \"<Esc>\""}},
-        BadScript{"<Shot a.png>", {"unknown key name \"<Shot a.png>\"", "did you mean \"<shot ...>\""}},
-        BadScript{"x<Enter", {"unclosed \"<Enter\"", "position 2"}},
-        BadScript{"x<Enter\n>", {"unclosed \"<Enter\"", "position 2 (line 1, column 2)"}},
-        BadScript{"abc<", {"lone \"<\"", "position 4", "<<"}},
-        BadScript{"<shot a.txt>", {"bad screenshot \"<shot a.txt>\"", ".png"}},
-        BadScript{"<shot .png>", {"bad screenshot \"<shot .png>\""}},
-        BadScript{"<shot>", {"bad screenshot \"<shot>\""}},
-        BadScript{"<shot    >", {"bad screenshot"}},
-        BadScript{"<wait>", {"bad wait \"<wait>\""}},
-        BadScript{"<wait -1>", {"bad wait \"<wait -1>\""}},
-        BadScript{"<wait abc>", {"bad wait"}},
-        BadScript{"<wait 1e3>", {"bad wait"}},
-        BadScript{"<wait .5>", {"bad wait"}},
-        BadScript{"<wait 1.>", {"bad wait"}},
-        BadScript{"<wait inf>", {"bad wait"}},
-        BadScript{"<wait 1 2>", {"bad wait"}},
-        BadScript{"a\xFF", {"malformed UTF-8", "0xFF", "position 2"}},
-        BadScript{"ab\xC3", {"malformed UTF-8", "position 3"}},
-        BadScript{"\xC0\xAF", {"malformed UTF-8"}},       // overlong "/"
-        BadScript{"\xED\xA0\x80", {"malformed UTF-8"}},   // surrogate
-        BadScript{"\xF4\x90\x80\x80", {"malformed UTF-8"}},  // past U+10FFFF
-        BadScript{"a\xE2\x82\xAC", {"character \"\xE2\x82\xAC\" (U+20AC) has no CP437 code", "position 2"}},
-        BadScript{"\xF0\x9F\x98\x80", {"(U+1F600) has no CP437 code"}},
-        BadScript{"ab\ncd<Foo>", {"\"<Foo>\"", "position 6 (line 2, column 3)"}},
-        BadScript{"\n\n\xC3\xA4\xE2\x82\xAC", {"position 4 (line 3, column 2)"}}));
+        BadScript{"UnknownName", "ab<Enterr>", {"unknown key name \"<Enterr>\"", "at position 3"}},
+        BadScript{"EmptyName", "<>", {"unknown key name \"<>\"", "position 1"}},
+        BadScript{"NoF13", "<F13>", {"unknown key name \"<F13>\""}},
+        BadScript{"LowerCaseName", "<enter>", {"unknown key name \"<enter>\"", "did you mean \"<Enter>\""}},
+        BadScript{"UpperCaseName", "<ESC>", {"did you mean \"<Esc>\""}},
+        BadScript{"UpperCaseShot", "<Shot a.png>", {"unknown key name \"<Shot a.png>\"", "did you mean \"<shot ...>\""}},
+        BadScript{"Unclosed", "x<Enter", {"unclosed \"<Enter\"", "position 2"}},
+        BadScript{"UnclosedOnItsLine", "x<Enter\n>", {"unclosed \"<Enter\"", "position 2 (line 1, column 2)"}},
+        BadScript{"LoneLessThan", "abc<", {"lone \"<\"", "position 4", "<<"}},
+        BadScript{"ShotNotPng", "<shot a.txt>", {"bad screenshot \"<shot a.txt>\"", ".png"}},
+        BadScript{"ShotOnlyExtension", "<shot .png>", {"bad screenshot \"<shot .png>\""}},
+        BadScript{"ShotWithoutName", "<shot>", {"bad screenshot \"<shot>\""}},
+        BadScript{"ShotBlanksOnly", "<shot    >", {"bad screenshot"}},
+        BadScript{"WaitWithoutSeconds", "<wait>", {"bad wait \"<wait>\""}},
+        BadScript{"WaitNegative", "<wait -1>", {"bad wait \"<wait -1>\""}},
+        BadScript{"WaitWord", "<wait abc>", {"bad wait"}},
+        BadScript{"WaitExponent", "<wait 1e3>", {"bad wait"}},
+        BadScript{"WaitNoWholePart", "<wait .5>", {"bad wait"}},
+        BadScript{"WaitNoFraction", "<wait 1.>", {"bad wait"}},
+        BadScript{"WaitInfinite", "<wait inf>", {"bad wait"}},
+        BadScript{"WaitTwoNumbers", "<wait 1 2>", {"bad wait"}},
+        BadScript{"InvalidByte", "a\xFF", {"malformed UTF-8", "0xFF", "position 2"}},
+        BadScript{"TruncatedCharacter", "ab\xC3", {"malformed UTF-8", "position 3"}},
+        BadScript{"Overlong", "\xC0\xAF", {"malformed UTF-8"}},
+        BadScript{"Surrogate", "\xED\xA0\x80", {"malformed UTF-8"}},
+        BadScript{"BeyondUnicode", "\xF4\x90\x80\x80", {"malformed UTF-8"}},
+        BadScript{"EuroSign", "a\xE2\x82\xAC", {"character \"\xE2\x82\xAC\" (U+20AC) has no CP437 code", "position 2"}},
+        BadScript{"Emoji", "\xF0\x9F\x98\x80", {"(U+1F600) has no CP437 code"}},
+        BadScript{"PositionOnLine2", "ab\ncd<Foo>", {"\"<Foo>\"", "position 6 (line 2, column 3)"}},
+        BadScript{"PositionCountsCharacters", "\n\n\xC3\xA4\xE2\x82\xAC", {"position 4 (line 3, column 2)"}},
+        // Raw control characters: invisible in an editor, so the message
+        // gives the byte offset as well as line and column.
+        BadScript{"RawNul", "ab\0c"sv, {"raw control character 0x00", "at byte offset 2 (line 1, column 3)"}},
+        BadScript{"RawEsc", "x\x1B", {"raw control character 0x1B", "write \"<Esc>\"", "byte offset 1"}},
+        BadScript{"RawTab", "a\tb", {"raw control character 0x09", "write \"<Tab>\"", "(line 1, column 2)"}},
+        BadScript{"RawBackspace", "\x08", {"write \"<Backspace>\"", "byte offset 0"}},
+        BadScript{"RawDelete", "ab\x7F", {"raw control character 0x7F"}},
+        BadScript{"RawControlAfterUmlaut", "\xC3\xA4\n\xC3\xB6\x01", {"0x01", "at byte offset 5 (line 2, column 2)"}},
+        BadScript{"RawControlInATag", "<shot a\x02.png>", {"0x02", "byte offset 7"}}),
+    NamedCase{});
+
+// A tag is echoed in the message only so far: a line of junk is not
+// printed whole.
+TEST(KeyScript, LongBadTagsAreEchoedCut) {
+    const std::string junk(5000, 'x');
+    for (const std::string& script : {"<" + junk + ">", "<" + junk, "<wait " + junk + ">", "<shot " + junk + ">"}) {
+        const std::string message = MessageFor(script);
+        EXPECT_LT(message.size(), 200u) << message.substr(0, 300);
+        EXPECT_NE(message.find("xxx...\""), std::string::npos) << message.substr(0, 300);
+    }
+    // Cut between characters, not inside one.
+    std::string umlauts = "<";
+    for (int i = 0; i < 40; ++i) umlauts += "\xC3\xA4";
+    const std::string message = MessageFor(umlauts + ">");
+    EXPECT_NE(message.find("\"<\xC3\xA4"), std::string::npos) << message;
+    EXPECT_NE(message.find("\xC3\xA4...\""), std::string::npos) << message;
+}
+
+TEST(KeyScript, RefusesAScriptLongerThanTheLimit) {
+    const std::string too_long(kMaxKeyScriptBytes + 1, 'a');
+    EXPECT_NE(MessageFor(too_long).find("longer than 16 MB"), std::string::npos);
+}
+
+// A script is held whole for the run: a long one must not cost the memory
+// of a string per key (it did: about 80 bytes a key, 130 while parsing).
+TEST(KeyScript, AParsedKeyTakesAFewBytes) {
+    const std::string text(1u << 20, 'a');
+    const long before = HeapBytesInUse();
+    const KeyScript script = ParseKeyScript(text);
+    const long held = HeapBytesInUse() - before;
+    ASSERT_EQ(script.size(), text.size());
+    EXPECT_LE(static_cast<double>(held) / static_cast<double>(text.size()), 10.0) << held << " bytes held";
+}
+
+TEST(KeyScript, ItemsReadBackAsTheyWereAdded) {
+    KeyScript script{{ScriptItem::Kind::Press, key::FunctionKey(11), {}, 0},
+                     {ScriptItem::Kind::Shot, {}, "a.png", 0},
+                     {ScriptItem::Kind::Wait, {}, {}, 2.5},
+                     {ScriptItem::Kind::Press, "x", {}, 0}};
+    script.Append(ParseKeyScript("<shot b.png><wait 0.25>"));
+    EXPECT_EQ(Describe(script), "^133 shot(a.png) wait(2.5) x shot(b.png) wait(0.25)");
+    EXPECT_EQ(script.ShotPaths(), (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_THROW(script.Add({ScriptItem::Kind::Press, "", {}, 0}), std::invalid_argument);
+    EXPECT_THROW(script.Add({ScriptItem::Kind::Press, "abc", {}, 0}), std::invalid_argument);
+}
 
 }  // namespace
 }  // namespace kanalsim

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "support/probe.h"
 #include "support/temp_dir.h"
@@ -55,20 +58,72 @@ TEST(Png, ToRgbReadsIndicesThroughThePalette) {
     EXPECT_EQ(rgb.At(kScreenWidth - 1, kScreenHeight - 1), (Rgb{0xFF, 0xFF, 0x55}));  // (15 + 15) % 16
 }
 
-TEST(Png, WritesAPlain8BitRgbFileOfTheScreen) {
-    TempDir dir;
-    const Display display = AllColours();
-    WritePng(display, dir.File("screen.png"));
+// Bit depth and colour type from the header; the palette from PLTE.
+struct PngHeader {
+    int bit_depth = 0, colour_type = 0;
+    std::vector<Rgb> palette;
+};
 
+PngHeader ReadHeaderOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes.at(i)); };
+    PngHeader header{byte(24), byte(25), {}};
+    const std::size_t plte = bytes.find("PLTE");
+    if (plte != std::string::npos) {
+        const std::size_t length = (std::size_t{byte(plte - 2)} << 8) | byte(plte - 1);
+        for (std::size_t i = 0; i + 2 < length; i += 3)
+            header.palette.push_back({byte(plte + 4 + i), byte(plte + 5 + i), byte(plte + 6 + i)});
+    }
+    return header;
+}
+
+void ExpectPixelsOf(const std::string& path, const Display& display) {
     png_uint_32 format = 0;
-    const std::vector<png_byte> bytes = ReadWithSimplifiedApi(dir.File("screen.png"), &format);
-    EXPECT_EQ(format, png_uint_32{PNG_FORMAT_RGB});
+    const std::vector<png_byte> bytes = ReadWithSimplifiedApi(path, &format);
     const RgbImage expected = ToRgb(display);
     ASSERT_EQ(bytes.size(), expected.pixels.size() * 3);
     for (std::size_t i = 0; i < expected.pixels.size(); ++i) {
         const Rgb got{bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
         ASSERT_EQ(got, expected.pixels[i]) << "pixel " << i;
     }
+}
+
+// The screen goes out as a 4-bit palette of its 16 colours: exact, a third
+// smaller than RGB and several times quicker to write.
+TEST(Png, WritesTheScreenAsA4BitPaletteOfItsColours) {
+    TempDir dir;
+    const Display display = AllColours();
+    WritePng(display, dir.File("screen.png"));
+
+    const PngHeader header = ReadHeaderOf(dir.File("screen.png"));
+    EXPECT_EQ(header.bit_depth, 4);
+    EXPECT_EQ(header.colour_type, PNG_COLOR_TYPE_PALETTE);
+    std::vector<Rgb> palette;
+    for (int i = 0; i < 16; ++i) palette.push_back(display.palette[i]);
+    EXPECT_EQ(header.palette, palette);
+    ExpectPixelsOf(dir.File("screen.png"), display);
+}
+
+TEST(Png, WritesAnRgbImageAsPlain8BitRgb) {
+    TempDir dir;
+    const Display display = AllColours();
+    WritePng(ToRgb(display), dir.File("rgb.png"));
+    const PngHeader header = ReadHeaderOf(dir.File("rgb.png"));
+    EXPECT_EQ(header.bit_depth, 8);
+    EXPECT_EQ(header.colour_type, PNG_COLOR_TYPE_RGB);
+    ExpectPixelsOf(dir.File("rgb.png"), display);
+}
+
+// Goldens are compared by colour: one stored as RGB and one stored with
+// a palette read back alike.
+TEST(Png, PaletteAndRgbFilesOfAScreenReadBackAlike) {
+    TempDir dir;
+    const Display display = AllColours();
+    WritePng(display, dir.File("palette.png"));
+    WritePng(ToRgb(display), dir.File("rgb.png"));
+    EXPECT_TRUE(ReadPng(dir.File("palette.png")) == ToRgb(display));
+    EXPECT_TRUE(ReadPng(dir.File("rgb.png")) == ToRgb(display));
 }
 
 TEST(Png, RoundTripKeepsEveryPixel) {
@@ -187,6 +242,19 @@ TEST(Png, WritingWhereNoFileCanBeMadeFails) {
     TempDir dir;
     const std::string path = dir.File("no/such/dir/x.png");
     ExpectFailureNaming([&] { WritePng(AllColours(), path); }, path, "cannot create");
+    ExpectFailureNaming([&] { WritePng(ToRgb(AllColours()), path); }, path, "cannot create");
+}
+
+// libpng itself only says "Write Error": the message must say why.
+TEST(Png, AFailedWriteGivesTheSystemsReason) {
+    TempDir dir;
+    const std::string full = dir.File("full.png");
+    std::filesystem::create_symlink("/dev/full", full);
+    const std::string reason = std::strerror(ENOSPC);
+    ExpectFailureNaming([&] { WritePng(AllColours(), full); }, full, reason);
+    ExpectFailureNaming([&] { WritePng(ToRgb(AllColours()), full); }, full, reason);
+    ExpectFailureNaming([&] { WritePng(AllColours(), full, {.new_file_only = false, .transparent = Rgb{}}); }, full,
+                        reason);
 }
 
 TEST(Png, WritingAnImageWhosePixelsDoNotFitItsSizeFails) {

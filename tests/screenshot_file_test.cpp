@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -150,6 +151,7 @@ TEST(SaveScreenshotExclusive, ReportsAFolderThatIsNotThere) {
         {dir.path() / "missing", "Ordner nicht gefunden"},
         {dir.path() / "missing" / "deeper", "Ordner nicht gefunden"},
         {dir.path() / "a-file", "kein Ordner"},
+        {dir.path() / "a-file" / "sub", "Ordner nicht gefunden"},
     };
     WriteBytes(dir.path() / "a-file", "x");
     for (const auto& c : cases) {
@@ -160,16 +162,43 @@ TEST(SaveScreenshotExclusive, ReportsAFolderThatIsNotThere) {
     EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"a-file"});
 }
 
+// The error a save reports into a folder no one may write to. Root may
+// write anywhere, so as root the save runs in a child process that has
+// become the user "nobody" first.
+std::string ErrorSavingUnprivileged(const fs::path& folder) {
+    if (::geteuid() != 0) return SaveScreenshotExclusive(Picture(), folder, kTime).error;
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        const std::string error = SaveScreenshotExclusive(Picture(), folder, kTime).error;
+        const bool written = ::write(pipe_ends[1], error.data(), error.size()) == static_cast<ssize_t>(error.size());
+        ::_exit(written ? 0 : 4);
+    }
+    ::close(pipe_ends[1]);
+    std::string error;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) error.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    return error;
+}
+
 TEST(SaveScreenshotExclusive, ReportsAFolderItMayNotWriteTo) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
     TempDir dir;
+    // Open to everyone, so "nobody" reaches the folder inside.
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     const fs::path locked = dir.path() / "locked";
     fs::create_directory(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    const ScreenshotResult result = SaveScreenshotExclusive(Picture(), locked, kTime);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string error = ErrorSavingUnprivileged(locked);
     fs::permissions(locked, fs::perms::owner_all);
-    EXPECT_FALSE(result.saved);
-    EXPECT_EQ(result.error, "keine Schreibrechte");
+    EXPECT_EQ(error, "keine Schreibrechte");
     EXPECT_TRUE(fs::is_empty(locked));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -46,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(BitmapFont, BitmapFontPlacement, ::testing::Values(
     Placement{',', 3, 2, 3, 0, 9},     // BBX 2 3 0 -2: reaches into the descent
     Placement{7, 5, 3, 3, 1, 4},       // BBX 3 3 1 3: raised and moved right
     Placement{13, 5, 4, 6, 0, 3},
-    Placement{0x84, 6, 5, 7, 0, 3}));
+    Placement{0x84, 6, 5, 7, 0, 3}),
+    [](const auto& case_info) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Code%02X", static_cast<unsigned>(case_info.param.code));
+        return std::string(name);
+    });
 
 TEST(BitmapFont, ReadsFixtureMetricsAndRows) {
     const BitmapFont font = LoadFixtureFont("prop12.bdf");

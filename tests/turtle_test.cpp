@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/case_name.h"
 #include "ui/colour_scheme.h"
 #include "support/probe.h"
 
@@ -17,6 +18,14 @@ namespace kanalsim {
 namespace {
 
 using PixelSet = std::set<std::pair<int, int>>;
+
+// Cases are named after their commands.
+struct ByCommands {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return CaseName(info.param.commands);
+    }
+};
 
 class TurtleTest : public ::testing::Test {
 protected:
@@ -68,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"TA60R45", {0, 0}, {22, -39}}, MoveCase{"TA60L45", {0, 0}, {-22, 39}},
         MoveCase{"TA120R45", {0, 0}, {-22, -39}}, MoveCase{"TA60R15", {0, 0}, {8, -13}},
         // BM is absolute whatever the angle.
-        MoveCase{"TA90BM10,20U5", {200, 200}, {5, 20}}));
+        MoveCase{"TA90BM10,20U5", {200, 200}, {5, 20}}),
+    ByCommands{});
 
 struct InkCase {
     std::string_view commands;
@@ -96,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InkCase{"BR5", {}}, InkCase{"BU5U6", {{{100, 89}, {100, 95}}}},
                       InkCase{"NR3D2", {{{100, 100}, {103, 100}}, {{100, 100}, {100, 102}}}},
                       InkCase{"BM117,33R77", {{{117, 33}, {194, 33}}}},
-                      InkCase{"TA90NU4BD2", {{{96, 100}, {100, 100}}}}));
+                      InkCase{"TA90NU4BD2", {{{96, 100}, {100, 100}}}}),
+    ByCommands{});
 
 TEST_F(TurtleTest, BlanksBetweenCommandsChangeNothing) {
     Display without_blank;
@@ -166,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"C=nope;", "C=nope;", 0}, ErrorCase{"C=fgWhite", "C=fgWhite", 0},
                       ErrorCase{"C=fgWhite U5", "C=fgWhite", 0}, ErrorCase{"C=;", "C=", 0},
                       ErrorCase{"CfgWhite;", "C", 0}, ErrorCase{"U32768", "U32768", 0},
-                      ErrorCase{"U99999999999999999999", "U99999999999999999999", 0}));
+                      ErrorCase{"U99999999999999999999", "U99999999999999999999", 0}),
+    ByCommands{});
 
 TEST_F(TurtleTest, PenNeverLeavesTheCoordinateRange) {
     std::string far_right;

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# cmake --install into a fresh prefix: the program, its desktop entry and
-# its icons at their sizes. Usage: install_test.sh BUILD_DIR WORK_DIR SIZE...
+# cmake --install from the state scripts/run.sh leaves: a fresh build tree
+# in which only the program target was built. The install must bring the
+# program, its desktop entry and its icons at their sizes.
+# Usage: install_test.sh SOURCE_DIR SIZE...
 set -euo pipefail
-build="$1"
-work="$2"
-shift 2
+source_dir="$1"
+shift
 sizes="$*"
+work="$(mktemp -d "${TMPDIR:-/tmp}/kanalsim_install_XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+build="$work/build"
 prefix="$work/prefix"
-rm -rf "$work"
-mkdir -p "$work"
+# As run.sh builds it (its release flags change nothing the install needs;
+# the tests and benchmarks are never built there).
+cmake -S "$source_dir" -B "$build" -DKANALSIM_TESTS=OFF -DKANALSIM_BENCH=OFF >"$work/configure.log" ||
+  { cat "$work/configure.log"; exit 1; }
+cmake --build "$build" -j4 --target kanalsim >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -58,6 +65,5 @@ for size in $sizes; do
   grep -q -a tRNS "$icon" || fail "$icon has no transparent background"
 done
 
-rm -rf "$work"
 [ "$failures" -eq 0 ] || exit 1
 echo "install test passed"

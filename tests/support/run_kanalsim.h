@@ -10,7 +10,12 @@ struct RunResult {
     std::string output;  // stdout and stderr
 };
 
+struct RunOptions {
+    std::string before;      // shell commands run first (a ulimit, a trap)
+    int give_up_after = 0;   // seconds before the run is killed; 0: never
+};
+
 // `args` go to a shell after the binary's path.
-RunResult RunKanalsim(const std::string& args);
+RunResult RunKanalsim(const std::string& args, const RunOptions& options = {});
 
 }  // namespace kanalsim

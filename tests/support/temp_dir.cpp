@@ -1,18 +1,24 @@
 #include "support/temp_dir.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace kanalsim {
 
 TempDir::TempDir() {
-    // Process id and a counter: test processes may run side by side.
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("kanalsim_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    // mkdtemp picks a name no one else holds: suites of two builds may run
+    // side by side, each test in parallel with the others.
+    std::string pattern = (std::filesystem::temp_directory_path() / "kanalsim_test_XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr)
+        throw std::runtime_error("cannot create a folder like " + pattern + ": " + std::strerror(errno));
+    path_ = name.data();
 }
 
 TempDir::~TempDir() {

@@ -259,9 +259,12 @@ class MakeFontsTest(unittest.TestCase):
         """))
 
 
-@unittest.skipUnless(shutil.which("pcf2bdf") and os.path.isdir("/usr/share/consolefonts"),
-                     "needs pcf2bdf and the Debian font packages")
 class GeneratedFontsTest(unittest.TestCase):
+    # A skipped guard guards nothing: without its tools the test fails.
+    def setUp(self):
+        if not (shutil.which("pcf2bdf") and os.path.isdir("/usr/share/consolefonts")):
+            self.fail("needs pcf2bdf and the Debian font packages: run scripts/setup.sh --tests")
+
     def test_committed_fonts_are_what_the_tool_makes(self):
         with tempfile.TemporaryDirectory() as tmp:
             argv = sys.argv

@@ -13,11 +13,9 @@ namespace {
 constexpr int kSpinPolls = 1000;
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::vector<ScriptItem> script) : script_(std::move(script)) {}
+HeadlessBackend::HeadlessBackend(KeyScript script) : script_(std::move(script)) {}
 
-void HeadlessBackend::Append(const std::vector<ScriptItem>& items) {
-    script_.insert(script_.end(), items.begin(), items.end());
-}
+void HeadlessBackend::Append(const KeyScript& items) { script_.Append(items); }
 
 void HeadlessBackend::PumpEvents(bool key_poll) {
     // The first look after the program took a key finds no key waiting;
@@ -25,7 +23,7 @@ void HeadlessBackend::PumpEvents(bool key_poll) {
     const bool hold_keys = key_taken_ && QueuedKeys() == 0;
     if (hold_keys) key_taken_ = false;
     while (next_ < script_.size() && QueuedKeys() == 0) {
-        const ScriptItem& item = script_[next_];
+        const ScriptItem item = script_[next_];
         if (item.kind == ScriptItem::Kind::Wait) {
             earliest_next_ = std::max(earliest_next_, last_feed_) + item.seconds;
             timed_ = true;
@@ -52,9 +50,9 @@ void HeadlessBackend::PumpEvents(bool key_poll) {
 
 void HeadlessBackend::Advance(double seconds) {
     now_ += seconds;
-    if (now_ > time_limit_) {
+    if (now_ - last_key_taken_ > time_limit_) {
         std::ostringstream msg;
-        msg << "headless run passed its time limit of " << time_limit_ << " s on the virtual clock";
+        msg << "headless run waited " << time_limit_ << " s on the virtual clock without taking a key";
         throw HeadlessTimeLimit(msg.str());
     }
 }
@@ -78,8 +76,9 @@ void HeadlessBackend::PlayBeep() {
 }
 
 bool HeadlessBackend::InputExhausted() const {
-    return std::all_of(script_.begin() + static_cast<std::ptrdiff_t>(next_), script_.end(),
-                       [](const ScriptItem& item) { return item.kind == ScriptItem::Kind::Wait; });
+    for (std::size_t i = next_; i < script_.size(); ++i)
+        if (script_.KindAt(i) != ScriptItem::Kind::Wait) return false;
+    return true;
 }
 
 void HeadlessBackend::OnIdlePoll() {

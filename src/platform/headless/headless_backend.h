@@ -27,10 +27,10 @@ struct ToneRecord {
 
 class HeadlessBackend : public Platform {
 public:
-    explicit HeadlessBackend(std::vector<ScriptItem> script = {});
+    explicit HeadlessBackend(KeyScript script = {});
 
     // Adds keys to the end of the script.
-    void Append(const std::vector<ScriptItem>& items);
+    void Append(const KeyScript& items);
     void Type(std::string_view script) { Append(ParseKeyScript(script)); }
 
     const std::vector<ToneRecord>& Tones() const { return tones_; }
@@ -38,7 +38,8 @@ public:
     std::string ToneLog() const;
     const std::vector<std::string>& ShotsWritten() const { return shots_; }
 
-    // A run that loses itself in waits without reading keys stops here.
+    // A run that loses itself in waits stops when this much virtual time
+    // passed since the program last took a key (or since the start).
     void SetTimeLimit(double seconds) { time_limit_ = seconds; }
 
 protected:
@@ -50,12 +51,15 @@ protected:
     void PlayBeep() override;
     bool InputExhausted() const override;
     void OnIdlePoll() override;
-    void OnKeyTaken() override { key_taken_ = true; }
+    void OnKeyTaken() override {
+        key_taken_ = true;
+        last_key_taken_ = now_;
+    }
 
 private:
     void Advance(double seconds);
 
-    std::vector<ScriptItem> script_;
+    KeyScript script_;
     std::size_t next_ = 0;
     double now_ = 0;
     double earliest_next_ = 0;  // set by <wait>
@@ -64,6 +68,7 @@ private:
     bool key_taken_ = false;  // the next look finds no key waiting
     bool timed_ = false;      // the next key follows a <wait>
     double time_limit_ = 24 * 3600.0;
+    double last_key_taken_ = 0;
     std::vector<ToneRecord> tones_;
     std::vector<std::string> shots_;
 };

@@ -17,11 +17,12 @@ namespace kanalsim {
 
 namespace {
 
-// One decoded character: its code point and where its bytes are.
+// One decoded character: its code point and where its bytes begin (they
+// end where the next character's begin). Eight bytes: a script of millions
+// of keys is decoded whole.
 struct ScriptChar {
     char32_t code = 0;
-    std::size_t begin = 0;  // byte offset
-    std::size_t end = 0;
+    std::uint32_t begin = 0;
 };
 
 struct NamedKey {
@@ -49,6 +50,30 @@ const std::array<NamedKey, 23>& NamedKeys() {
 
 ScriptItem PressItem(Key key) { return {ScriptItem::Kind::Press, std::move(key), {}, 0}; }
 
+// Tags are echoed in messages up to this many bytes: a line of a megabyte
+// between "<" and ">" is not printed whole.
+constexpr std::size_t kEchoBytes = 40;
+
+// `text` cut at a character boundary, "..." marking the cut.
+std::string Echo(std::string_view text) {
+    if (text.size() <= kEchoBytes) return std::string(text);
+    std::size_t cut = kEchoBytes;
+    while (cut > 0 && (static_cast<std::uint8_t>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)).append("...");
+}
+
+// The named key that stands for a raw control character, if any.
+std::string_view NameForControl(char32_t code) {
+    switch (code) {
+        case key::kTab: return "<Tab>";
+        case key::kEscape: return "<Esc>";
+        case key::kBackspace: return "<Backspace>";
+        default: return {};
+    }
+}
+
+bool IsRawControl(char32_t code) { return (code < 0x20 && code != '\n' && code != '\r') || code == 0x7F; }
+
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
@@ -74,17 +99,22 @@ public:
     char32_t operator[](std::size_t i) const { return chars_[i].code; }
     // The bytes of characters first..last, both included.
     std::string_view Slice(std::size_t first, std::size_t last) const {
-        return utf8_.substr(chars_[first].begin, chars_[last].end - chars_[first].begin);
+        return utf8_.substr(chars_[first].begin, End(last) - chars_[first].begin);
     }
 
     [[noreturn]] void Fail(const std::string& what, std::size_t index) const {
         throw KeyScriptError("key script: " + what + " at " + Where(index));
     }
+    // Control characters are invisible in an editor: the byte offset, line
+    // and column find them.
+    [[noreturn]] void FailAtControl(std::size_t index) const;
 
 private:
     void Decode();
     std::optional<std::pair<char32_t, std::size_t>> DecodeAt(std::size_t offset) const;
     std::string Where(std::size_t index) const;
+    std::pair<std::size_t, std::size_t> LineAndColumn(std::size_t index) const;
+    std::size_t End(std::size_t index) const { return index + 1 < chars_.size() ? chars_[index + 1].begin : utf8_.size(); }
     [[noreturn]] void FailAtByte(const std::string& what, std::size_t offset) const;
 
     std::string_view utf8_;
@@ -121,26 +151,50 @@ std::optional<std::pair<char32_t, std::size_t>> ScriptText::DecodeAt(std::size_t
 }
 
 void ScriptText::Decode() {
+    if (utf8_.size() > kMaxKeyScriptBytes) {
+        throw KeyScriptError("key script: longer than " + std::string(kMaxKeyScriptSize) + " (" +
+                             std::to_string(utf8_.size()) + " bytes)");
+    }
+    chars_.reserve(utf8_.size());
     std::size_t offset = 0;
     if (utf8_.starts_with("\xEF\xBB\xBF")) offset = 3;
     while (offset < utf8_.size()) {
         const auto decoded = DecodeAt(offset);
         if (!decoded) FailAtByte("malformed UTF-8", offset);
-        chars_.push_back({decoded->first, offset, offset + decoded->second});
+        chars_.push_back({decoded->first, static_cast<std::uint32_t>(offset)});
         if (decoded->first == '\n') multi_line_ = true;
         offset += decoded->second;
     }
 }
 
-std::string ScriptText::Where(std::size_t index) const {
-    std::string where = "position " + std::to_string(index + 1);
-    if (!multi_line_) return where;
+std::pair<std::size_t, std::size_t> ScriptText::LineAndColumn(std::size_t index) const {
     std::size_t line = 1;
     std::size_t line_start = 0;
     for (std::size_t i = 0; i < index && i < chars_.size(); ++i) {
         if (chars_[i].code == '\n') ++line, line_start = i + 1;
     }
-    return where + " (line " + std::to_string(line) + ", column " + std::to_string(index - line_start + 1) + ")";
+    return {line, index - line_start + 1};
+}
+
+std::string ScriptText::Where(std::size_t index) const {
+    std::string where = "position " + std::to_string(index + 1);
+    if (!multi_line_) return where;
+    const auto [line, column] = LineAndColumn(index);
+    return where.append(" (line ").append(std::to_string(line)).append(", column ").append(std::to_string(column)) +
+           ")";
+}
+
+void ScriptText::FailAtControl(std::size_t index) const {
+    const char32_t code = chars_[index].code;
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(code));
+    std::string what = std::string("key script: raw control character ") + byte;
+    if (const std::string_view name = NameForControl(code); !name.empty())
+        what.append(" (write \"").append(name).append("\")");
+    const auto [line, column] = LineAndColumn(index);
+    what.append(" at byte offset ").append(std::to_string(chars_[index].begin));
+    what.append(" (line ").append(std::to_string(line)).append(", column ").append(std::to_string(column)) += ")";
+    throw KeyScriptError(what);
 }
 
 // Malformed bytes end the decoding, so their position is the next character.
@@ -153,7 +207,7 @@ void ScriptText::FailAtByte(const std::string& what, std::size_t offset) const {
 class Parser {
 public:
     explicit Parser(std::string_view utf8) : text_(utf8) {}
-    std::vector<ScriptItem> Run();
+    KeyScript Run();
 
 private:
     void Character(std::size_t index);
@@ -163,10 +217,13 @@ private:
     void WaitTag(std::string_view tag, std::string_view argument, std::size_t open);
 
     ScriptText text_;
-    std::vector<ScriptItem> items_;
+    KeyScript items_;
 };
 
-std::vector<ScriptItem> Parser::Run() {
+KeyScript Parser::Run() {
+    for (std::size_t i = 0; i < text_.size(); ++i)
+        if (IsRawControl(text_[i])) text_.FailAtControl(i);
+    items_.Reserve(text_.size());  // never more steps than characters
     for (std::size_t i = 0; i < text_.size(); ++i) {
         const char32_t c = text_[i];
         if (c == '\n' || c == '\r') continue;
@@ -176,12 +233,13 @@ std::vector<ScriptItem> Parser::Run() {
         }
         if (i + 1 == text_.size()) text_.Fail("lone \"<\" at the end (write \"<<\" for a literal \"<\")", i);
         if (text_[i + 1] == '<') {
-            items_.push_back(PressItem(key::Char('<')));
+            items_.Add(PressItem(key::Char('<')));
             ++i;
             continue;
         }
         i = Tag(i);
     }
+    items_.ShrinkToFit();
     return std::move(items_);
 }
 
@@ -193,7 +251,7 @@ void Parser::Character(std::size_t index) {
                        ") has no CP437 code",
                    index);
     }
-    items_.push_back(PressItem(key::Char(static_cast<char>(*code))));
+    items_.Add(PressItem(key::Char(static_cast<char>(*code))));
 }
 
 // A tag closes on its own line, so a missing '>' is reported where it
@@ -202,7 +260,7 @@ std::size_t Parser::Tag(std::size_t open) {
     std::size_t close = open + 1;
     while (close < text_.size() && text_[close] != '>' && text_[close] != '\n' && text_[close] != '\r') ++close;
     if (close == text_.size() || text_[close] != '>') {
-        const std::string opened(text_.Slice(open, close - 1));
+        const std::string opened = Echo(text_.Slice(open, close - 1));
         text_.Fail("unclosed \"" + opened + "\" (missing \">\"; write \"<<\" for a literal \"<\")", open);
     }
     const std::string_view tag = text_.Slice(open, close);
@@ -222,11 +280,11 @@ std::size_t Parser::Tag(std::size_t open) {
 void Parser::NamedTag(std::string_view tag, std::string_view name, std::size_t open) {
     for (const NamedKey& named : NamedKeys()) {
         if (named.name == name) {
-            items_.push_back(PressItem(named.key));
+            items_.Add(PressItem(named.key));
             return;
         }
     }
-    std::string message = "unknown key name \"" + std::string(tag) + "\"";
+    std::string message = "unknown key name \"" + Echo(tag) + "\"";
     const std::string_view word = name.substr(0, name.find(' '));
     for (std::string_view known : {std::string_view("shot"), std::string_view("wait")}) {
         if (EqualIgnoringCase(word, known)) message += " (did you mean \"<" + std::string(known) + " ...>\"?)";
@@ -246,9 +304,9 @@ std::string_view TrimBlanks(std::string_view s) {
 void Parser::ShotTag(std::string_view tag, std::string_view argument, std::size_t open) {
     const std::string_view path = TrimBlanks(argument);
     if (path.size() <= 4 || !path.ends_with(".png")) {
-        text_.Fail("bad screenshot \"" + std::string(tag) + "\" (expected \"<shot NAME.png>\")", open);
+        text_.Fail("bad screenshot \"" + Echo(tag) + "\" (expected \"<shot NAME.png>\")", open);
     }
-    items_.push_back({ScriptItem::Kind::Shot, {}, std::string(path), 0});
+    items_.Add({ScriptItem::Kind::Shot, {}, std::string(path), 0});
 }
 
 // Plain decimals only (2, 0.3): no sign, exponent, or "inf".
@@ -269,14 +327,54 @@ std::optional<double> ParseSeconds(std::string_view text) {
 void Parser::WaitTag(std::string_view tag, std::string_view argument, std::size_t open) {
     const auto seconds = ParseSeconds(TrimBlanks(argument));
     if (!seconds) {
-        text_.Fail("bad wait \"" + std::string(tag) + "\" (expected seconds such as \"<wait 0.3>\" or \"<wait 2>\")",
+        text_.Fail("bad wait \"" + Echo(tag) + "\" (expected seconds such as \"<wait 0.3>\" or \"<wait 2>\")",
                    open);
     }
-    items_.push_back({ScriptItem::Kind::Wait, {}, {}, *seconds});
+    items_.Add({ScriptItem::Kind::Wait, {}, {}, *seconds});
 }
 
 }  // namespace
 
-std::vector<ScriptItem> ParseKeyScript(std::string_view utf8) { return Parser(utf8).Run(); }
+KeyScript::KeyScript(std::initializer_list<ScriptItem> items) {
+    for (const ScriptItem& item : items) Add(item);
+}
+
+ScriptItem KeyScript::operator[](std::size_t index) const {
+    const Step& step = steps_[index];
+    switch (step.kind) {
+        case ScriptItem::Kind::Shot: return {step.kind, {}, shots_[step.index], 0};
+        case ScriptItem::Kind::Wait: return {step.kind, {}, {}, waits_[step.index]};
+        case ScriptItem::Kind::Press: break;
+    }
+    return {step.kind, Key(step.key, step.key_size), {}, 0};
+}
+
+void KeyScript::Add(const ScriptItem& item) {
+    Step step{item.kind, 0, {}, 0};
+    switch (item.kind) {
+        case ScriptItem::Kind::Press:
+            if (item.key.empty() || item.key.size() > sizeof step.key)
+                throw std::invalid_argument("a scripted key has one or two bytes");
+            step.key_size = static_cast<std::uint8_t>(item.key.size());
+            item.key.copy(step.key, item.key.size());
+            break;
+        case ScriptItem::Kind::Shot:
+            step.index = static_cast<std::uint32_t>(shots_.size());
+            shots_.push_back(item.path);
+            break;
+        case ScriptItem::Kind::Wait:
+            step.index = static_cast<std::uint32_t>(waits_.size());
+            waits_.push_back(item.seconds);
+            break;
+    }
+    steps_.push_back(step);
+}
+
+void KeyScript::Append(const KeyScript& more) {
+    steps_.reserve(steps_.size() + more.steps_.size());
+    for (std::size_t i = 0; i < more.size(); ++i) Add(more[i]);
+}
+
+KeyScript ParseKeyScript(std::string_view utf8) { return Parser(utf8).Run(); }
 
 }  // namespace kanalsim

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <array>
+#include <optional>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -121,18 +122,94 @@ bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
     return true;
 }
 
+// Where libpng's output goes: our own write function keeps the errno of a
+// failed write, which libpng's default one drops for a bare "Write Error".
+struct Sink {
+    std::FILE* file = nullptr;
+    int error = 0;
+};
+
+void WriteToSink(png_structp png, png_bytep data, png_size_t length) {
+    auto* sink = static_cast<Sink*>(png_get_io_ptr(png));
+    if (std::fwrite(data, 1, length, sink->file) != length) {
+        sink->error = errno != 0 ? errno : EIO;
+        png_error(png, "write failed");
+    }
+}
+
+void FlushSink(png_structp) {}  // the file is flushed when it is closed
+
+// What goes into the file: the header fields, the palette if any, and the
+// rows as libpng takes them.
+struct PngLayout {
+    png_uint_32 width = 0, height = 0;
+    int bit_depth = 8;
+    int colour_type = PNG_COLOR_TYPE_RGB;
+    std::vector<png_color> palette;
+    std::vector<png_byte> palette_alpha;   // tRNS of a palette image
+    std::optional<png_color_16> rgb_key;   // tRNS of an RGB image
+    int filter = PNG_ALL_FILTERS;
+    std::vector<png_bytep> rows;
+};
+
 // Jumps.
-bool WriteRows(png_structp png, png_infop info, std::FILE* file, const ImageSize* size, png_bytepp rows,
-               png_color_16p transparent) {
+bool WriteImage(png_structp png, png_infop info, Sink* sink, PngLayout* layout) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_init_io(png, file);
-    png_set_IHDR(png, info, size->width, size->height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (transparent) png_set_tRNS(png, info, nullptr, 0, transparent);
+    png_set_write_fn(png, sink, WriteToSink, FlushSink);
+    png_set_IHDR(png, info, layout->width, layout->height, layout->bit_depth, layout->colour_type,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, layout->filter);
+    if (!layout->palette.empty())
+        png_set_PLTE(png, info, layout->palette.data(), static_cast<int>(layout->palette.size()));
+    if (!layout->palette_alpha.empty())
+        png_set_tRNS(png, info, layout->palette_alpha.data(), static_cast<int>(layout->palette_alpha.size()), nullptr);
+    if (layout->rgb_key) png_set_tRNS(png, info, nullptr, 0, &*layout->rgb_key);
     png_write_info(png, info);
-    png_write_image(png, rows);
+    png_write_image(png, layout->rows.data());
     png_write_end(png, info);
     return true;
+}
+
+// Writes the layout to `file`; throws naming `path`.
+void WriteLayout(std::FILE* file, const std::string& path, PngLayout& layout) {
+    PngWriter writer;
+    if (!writer.ok()) Fail(path, "libpng could not start");
+    Sink sink{file, 0};
+    if (!WriteImage(writer.png(), writer.info(), &sink, &layout)) {
+        if (sink.error != 0)
+            throw FileWriteError("PNG file \"" + path + "\": cannot write: " + std::strerror(sink.error), sink.error);
+        Fail(path, writer.error());
+    }
+}
+
+// An exclusive new file (removed again if it cannot be finished), or an
+// OutputFile.
+void WritePngFile(const std::string& path, const PngOptions& options, PngLayout& layout) {
+    if (!options.new_file_only) {
+        OutputFile out(path);
+        WriteLayout(out.stream(), path, layout);
+        out.Commit();
+        return;
+    }
+    // "x": the exclusive open of C11, so an existing file is never touched.
+    File file(path, "wbx");
+    if (!file.get()) {
+        const int error = errno;
+        if (error == EEXIST) throw PngFileExists("PNG file \"" + path + "\": exists already");
+        throw FileWriteError("PNG file \"" + path + "\": cannot create: " + std::strerror(error), error);
+    }
+    try {
+        WriteLayout(file.get(), path, layout);
+    } catch (...) {
+        file.Close();
+        std::remove(path.c_str());
+        throw;
+    }
+    if (!file.Close()) {
+        const int error = errno;
+        std::remove(path.c_str());
+        throw FileWriteError("PNG file \"" + path + "\": cannot finish writing: " + std::strerror(error), error);
+    }
 }
 
 std::vector<png_bytep> RowPointers(std::vector<png_byte>& bytes, png_uint_32 width, png_uint_32 height) {
@@ -165,54 +242,51 @@ void WritePng(const RgbImage& image, const std::string& path, const PngOptions& 
         Fail(path, "cannot write an image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
                        " with " + std::to_string(image.pixels.size()) + " pixels");
     }
-    const ImageSize size{static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
-                         static_cast<std::size_t>(image.width) * 3};
+    PngLayout layout;
+    layout.width = static_cast<png_uint_32>(image.width);
+    layout.height = static_cast<png_uint_32>(image.height);
     std::vector<png_byte> bytes(image.pixels.size() * 3);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
         bytes[3 * i] = image.pixels[i].r;
         bytes[3 * i + 1] = image.pixels[i].g;
         bytes[3 * i + 2] = image.pixels[i].b;
     }
-    std::vector<png_bytep> rows = RowPointers(bytes, size.width, size.height);
-
-    png_color_16 key{};
+    layout.rows = RowPointers(bytes, layout.width, layout.height);
     if (options.transparent) {
+        png_color_16 key{};
         key.red = options.transparent->r;
         key.green = options.transparent->g;
         key.blue = options.transparent->b;
+        layout.rgb_key = key;
     }
-
-    // "x": the exclusive open of C11, so an existing file is never touched.
-    File file(path, options.new_file_only ? "wbx" : "wb");
-    if (!file.get()) {
-        const int error = errno;
-        if (options.new_file_only && error == EEXIST) throw PngFileExists("PNG file \"" + path + "\": exists already");
-        throw PngFileError("PNG file \"" + path + "\": cannot create: " + std::strerror(error), error);
-    }
-    // Only a file this call created may be removed after a failure.
-    const auto remove_new = [&] {
-        if (options.new_file_only) std::remove(path.c_str());
-    };
-    PngWriter writer;
-    if (!writer.ok()) {
-        remove_new();
-        Fail(path, "libpng could not start");
-    }
-    errno = 0;
-    if (!WriteRows(writer.png(), writer.info(), file.get(), &size, rows.data(), options.transparent ? &key : nullptr)) {
-        // A full disk shows as a libpng write error; errno still tells why.
-        const int error = errno;
-        remove_new();
-        throw PngFileError("PNG file \"" + path + "\": " + writer.error(), error);
-    }
-    if (!file.Close()) {
-        const int error = errno;
-        remove_new();
-        throw PngFileError("PNG file \"" + path + "\": cannot finish writing: " + std::strerror(error), error);
-    }
+    WritePngFile(path, options, layout);
 }
 
-void WritePng(const Display& display, const std::string& path) { WritePng(ToRgb(display), path); }
+void WritePng(const Display& display, const std::string& path, const PngOptions& options) {
+    PngLayout layout;
+    layout.width = kScreenWidth;
+    layout.height = kScreenHeight;
+    layout.bit_depth = 4;
+    layout.colour_type = PNG_COLOR_TYPE_PALETTE;
+    // Palette rows gain nothing from filters (they only cost time).
+    layout.filter = PNG_FILTER_NONE;
+    for (int i = 0; i < 16; ++i) {
+        const Rgb c = display.palette[i];
+        layout.palette.push_back({c.r, c.g, c.b});
+        if (options.transparent) layout.palette_alpha.push_back(static_cast<png_byte>(c == *options.transparent ? 0 : 255));
+    }
+    // Two pixels a byte, the left one in the high half.
+    constexpr std::size_t kRowBytes = kScreenWidth / 2;
+    std::vector<png_byte> bytes(kRowBytes * kScreenHeight);
+    const std::uint8_t* index = display.pixels.Data();
+    for (png_byte& pair : bytes) {
+        pair = static_cast<png_byte>(((index[0] & 15) << 4) | (index[1] & 15));
+        index += 2;
+    }
+    layout.rows.resize(kScreenHeight);
+    for (std::size_t y = 0; y < layout.rows.size(); ++y) layout.rows[y] = bytes.data() + y * kRowBytes;
+    WritePngFile(path, options, layout);
+}
 
 RgbImage ReadPng(const std::string& path) {
     File file(path, "rb");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/image/output_file.h"
 
 namespace kanalsim {
 
@@ -23,31 +24,31 @@ RgbImage ToRgb(const Display& display);
 struct PngOptions {
     // Create the file only if there is none of that name (an exclusive
     // open, so a race cannot overwrite one either); else PngFileExists.
+    // Otherwise the file is written as an OutputFile: an existing one is
+    // replaced only by the complete new picture.
     bool new_file_only = false;
     // Pixels of this colour are stored as transparent.
     std::optional<Rgb> transparent;
 };
 
 // A write that failed at the file system, with its errno value.
-class PngFileError : public std::runtime_error {
-public:
-    PngFileError(const std::string& what, int error_number) : std::runtime_error(what), errno_(error_number) {}
-    int error_number() const { return errno_; }
-
-private:
-    int errno_;
-};
+using PngFileError = FileWriteError;
 
 // Thrown by a new-file-only write when the name is taken; nothing written.
-class PngFileExists : public PngFileError {
+class PngFileExists : public FileWriteError {
 public:
-    explicit PngFileExists(const std::string& what) : PngFileError(what, EEXIST) {}
+    explicit PngFileExists(const std::string& what) : FileWriteError(what, EEXIST) {}
 };
 
-// Throw std::runtime_error naming the file on failure. A new file that
-// cannot be finished is removed again.
+// Throw std::runtime_error naming the file on failure, FileWriteError
+// with the operating system's reason when the file system refuses. A new
+// file that cannot be finished is removed again.
+// An RGB picture is stored as 8-bit RGB.
 void WritePng(const RgbImage& image, const std::string& path, const PngOptions& options = {});
-void WritePng(const Display& display, const std::string& path);
+// The screen is stored with its palette, 4 bits a pixel: the exact colours
+// in a third of the size, and far quicker to write.
+void WritePng(const Display& display, const std::string& path, const PngOptions& options = {});
+// Reads any 8-bit (or 16-bit) PNG, palette ones included, as RGB.
 RgbImage ReadPng(const std::string& path);
 
 }  // namespace kanalsim

@@ -34,8 +34,11 @@ std::string ReasonOf(int error) {
 std::string ScreenshotName(const std::tm& local_time, int n) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local_time);
-    std::string name = std::string("kanalsim-") + stamp;
-    if (n >= 2) name += "-" + std::to_string(n);
+    // Appended piece by piece: GCC 12 warns (-Wrestrict, wrongly) about
+    // "literal" + std::string temporaries.
+    std::string name = "kanalsim-";
+    name += stamp;
+    if (n >= 2) name.append("-").append(std::to_string(n));
     return name + ".png";
 }
 
@@ -47,13 +50,7 @@ std::filesystem::path NextScreenshotPath(const std::filesystem::path& dir, const
     }
 }
 
-std::string ScreenshotDirProblem(const std::filesystem::path& dir) {
-    std::error_code error;
-    const auto status = std::filesystem::status(dir, error);
-    if (!std::filesystem::exists(status)) return "folder \"" + dir.string() + "\" does not exist";
-    if (!std::filesystem::is_directory(status)) return "\"" + dir.string() + "\" is not a folder";
-    return "";
-}
+std::string ScreenshotDirProblem(const std::filesystem::path& dir) { return OutputFolderProblem(dir); }
 
 ScreenshotResult SaveScreenshotExclusive(const Display& display, const std::filesystem::path& dir,
                                          const std::tm& local_time) {
@@ -68,11 +65,10 @@ ScreenshotResult SaveScreenshotExclusive(const Display& display, const std::file
         result.error = ReasonOf(ENOTDIR);
         return result;
     }
-    const RgbImage image = ToRgb(display);
     for (int n = 1; n <= kMostNamesPerSecond; ++n) {
         const std::filesystem::path path = dir / ScreenshotName(local_time, n);
         try {
-            WritePng(image, path.string(), {.new_file_only = true, .transparent = {}});
+            WritePng(display, path.string(), {.new_file_only = true, .transparent = {}});
             result.saved = true;
             result.path = path;
             return result;

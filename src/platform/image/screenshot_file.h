@@ -29,7 +29,8 @@ struct ScreenshotResult {
 ScreenshotResult SaveScreenshotExclusive(const Display& display, const std::filesystem::path& dir,
                                          const std::tm& local_time);
 
-// "" when `dir` is an existing folder, else what is wrong with it.
+// "" when `dir` is an existing folder that may be written to, else what is
+// wrong with it.
 std::string ScreenshotDirProblem(const std::filesystem::path& dir);
 
 }  // namespace kanalsim

@@ -1,0 +1,125 @@
+#include "platform/image/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+namespace kanalsim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const fs::path& path) { return std::string("\"").append(path.string()).append("\""); }
+
+// The file a path stands for: a symbolic link is replaced by its target.
+fs::path Resolved(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    fs::path real = fs::weakly_canonical(path, error);
+    return error ? path : real;
+}
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+}  // namespace
+
+std::string OutputFolderProblem(const fs::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) {
+        if (errno == ENOENT) return "folder " + Quoted(folder) + " does not exist";
+        return "folder " + Quoted(folder) + ": " + std::strerror(errno);
+    }
+    if (!S_ISDIR(status.st_mode)) return Quoted(folder) + " is not a folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "folder " + Quoted(folder) + " cannot be written to: " + std::strerror(errno);
+    return "";
+}
+
+std::string OutputPathProblem(const fs::path& path) {
+    if (path.empty()) return "no file name given";
+    const fs::path real = Resolved(path);
+    struct stat status {};
+    if (::stat(real.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) return Quoted(path) + " is a folder";
+        if (::access(real.c_str(), W_OK) != 0) return "cannot write " + Quoted(path) + ": " + std::strerror(errno);
+        if (!S_ISREG(status.st_mode)) return "";  // a device or pipe, written directly
+    }
+    const std::string problem = OutputFolderProblem(FolderOf(real));
+    return problem.empty() ? "" : "cannot write " + Quoted(path) + ": " + problem;
+}
+
+OutputFile::OutputFile(const fs::path& target) : target_(target) {
+    const fs::path real = Resolved(target);
+    struct stat status {};
+    const bool exists = ::stat(real.c_str(), &status) == 0;
+    if (exists && S_ISDIR(status.st_mode)) Fail("cannot write", EISDIR);
+    if (exists && !S_ISREG(status.st_mode)) {
+        file_ = std::fopen(real.c_str(), "wb");
+        if (!file_) Fail("cannot open", errno);
+        return;
+    }
+    // A hidden name beside the target, so the rename stays in one file
+    // system; process id and counter keep two writers apart.
+    static std::atomic<unsigned> counter{0};
+    std::string stem = ".";  // appended, not "." + string: GCC 12 warns wrongly (-Wrestrict) at -O2
+    stem.append(real.filename().string()).append(".").append(std::to_string(::getpid())).append("-");
+    for (;;) {
+        temporary_ = FolderOf(real) / (stem + std::to_string(counter++) + ".tmp");
+        const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            const int error = errno;
+            if (error == EEXIST) continue;
+            temporary_.clear();
+            Fail("cannot create", error);
+        }
+        // A replaced file keeps its permissions.
+        if (exists) ::fchmod(fd, status.st_mode & 07777);
+        file_ = ::fdopen(fd, "wb");
+        if (!file_) {
+            const int error = errno;
+            ::close(fd);
+            Fail("cannot create", error);
+        }
+        destination_ = real;
+        return;
+    }
+}
+
+OutputFile::~OutputFile() { Discard(); }
+
+void OutputFile::Discard() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+void OutputFile::Fail(const std::string& doing, int error_number) {
+    Discard();
+    throw FileWriteError(doing + " " + Quoted(target_) + ": " + std::strerror(error_number), error_number);
+}
+
+void OutputFile::Commit() {
+    // Written data may sit in the buffer until here: a full disk shows
+    // at the flush or the close, not at the write.
+    if (std::fflush(file_) != 0) Fail("cannot write", errno);
+    std::FILE* file = file_;
+    file_ = nullptr;
+    if (std::fclose(file) != 0) Fail("cannot write", errno);
+    if (temporary_.empty()) return;
+    if (std::rename(temporary_.c_str(), destination_.c_str()) != 0) Fail("cannot replace", errno);
+    temporary_.clear();
+}
+
+void WriteOutputFile(const fs::path& path, std::string_view bytes) {
+    OutputFile out(path);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) != bytes.size()) out.Fail("cannot write", errno);
+    out.Commit();
+}
+
+}  // namespace kanalsim

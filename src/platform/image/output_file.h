@@ -1,0 +1,67 @@
+#pragma once
+// Files a run writes (screenshots, the tone log, the record): each is the
+// old file or the complete new one, never a cut-off mixture, and every
+// failed write is reported with the operating system's reason.
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kanalsim {
+
+// A write that failed at the file system, with its errno value.
+class FileWriteError : public std::runtime_error {
+public:
+    FileWriteError(const std::string& what, int error_number) : std::runtime_error(what), errno_(error_number) {}
+    int error_number() const { return errno_; }
+
+private:
+    int errno_;
+};
+
+// "" when `path` can take an output: a file in an existing folder that may
+// be written to, or an existing device or pipe that may be written to
+// (/dev/null); else what is wrong, naming the path.
+std::string OutputPathProblem(const std::filesystem::path& path);
+
+// "" when `folder` exists, is a folder and may be written to; else what is
+// wrong, naming it.
+std::string OutputFolderProblem(const std::filesystem::path& folder);
+
+// Writes into a temporary file in the target's folder and renames it over
+// the target on Commit(). A target that exists and is no regular file
+// (/dev/null, a pipe) is written directly: it cannot be replaced. A
+// symbolic link is followed, so the file it points to is replaced. Without
+// Commit() nothing of the new file remains.
+class OutputFile {
+public:
+    // Throws FileWriteError when no file can be made.
+    explicit OutputFile(const std::filesystem::path& target);
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+
+    std::FILE* stream() const { return file_; }
+    const std::filesystem::path& target() const { return target_; }
+
+    // Flushes, closes and puts the file in place; throws FileWriteError
+    // naming the target and the reason.
+    void Commit();
+    // The error of a write that failed with `error_number`.
+    [[noreturn]] void Fail(const std::string& doing, int error_number);
+
+private:
+    void Discard();
+
+    std::filesystem::path target_;       // as given, for messages
+    std::filesystem::path destination_;  // the file the rename replaces
+    std::filesystem::path temporary_;    // empty when writing the target directly
+    std::FILE* file_ = nullptr;
+};
+
+// Writes `bytes` as the whole of `path`, through an OutputFile.
+void WriteOutputFile(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace kanalsim
