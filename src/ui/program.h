@@ -52,6 +52,14 @@ struct Program {
     std::string channelPolarity;  // "n" or "p" (the raw key while it is asked)
     std::string channelPrefix;    // "N-" or "P-"
     int designVariant = 0;        // 0 basic, 1 divider variant
+    // The two keys of the FET type overview ("s" junction FET or "m" MOS,
+    // then "v" depletion or "a" enhancement). They outlive the overview:
+    // the output plots read them, stale ones included.
+    Key fetTypeKey;
+    Key mosTypeKey;
+    // Where the characteristic-curve plots are placed.
+    float plotOriginX = 0;
+    float plotOriginY = 0;
     NoteTable notes;
     float pi = 0;
     std::string versionMark;
