@@ -48,7 +48,7 @@ TEST(MainMenu, EachKeyLeadsWhereTheMenuSays) {
 }
 
 TEST(MainMenu, KeysOfScreensNotBuiltYetRedrawTheMenu) {
-    for (const ScreenId id : {ScreenId::FetTypeOverview, ScreenId::CircuitOverview}) {
+    for (const ScreenId id : {ScreenId::CircuitOverview}) {
         ShellRun run;
         EXPECT_EQ(RunScreen(id, run.program), ScreenId::MainMenu);
     }
