@@ -1,6 +1,7 @@
 #include "encyclopedia/depletion_page.h"
 
 #include "encyclopedia/fet_symbols.h"
+#include "encyclopedia/mos_page_texts.h"
 
 namespace kanalsim {
 
@@ -8,14 +9,12 @@ namespace {
 
 using enum FontId;
 
-constexpr ColourRole kLightBlue = &ColourScheme::fgLightBlue;
-constexpr ColourRole kRed = &ColourScheme::fgRed;
 constexpr ColourRole kBlue = &ColourScheme::fgBlue;
 
-// The "/" over the "u" of "um" makes it "µm"; "12" and "16" are raised
-// over the gaps after the two "10"; "DS" sits under the gap after "U".
-constexpr ScreenText kTexts[] = {
-    {18, 117, Running, 1, "Beschreibung:"},
+// The page's own rows, joined below with those both MOS pages share. The
+// "/" over the "u" of "um" makes it "µm"; "12" and "16" are raised over
+// the gaps after the two "10".
+constexpr ScreenText kOwnTexts[] = {
     {32, 117, Running, 1, "Diese FET's gibt es seit ca. 1975. Die Isolierschicht, in der sich das"},
     {44, 117, Running, 1, "steuernde elektrische Feld aufbaut, ist eine wenige um dünne SiO2-"},
     {47, 408, Running, 1, "/"},
@@ -27,19 +26,9 @@ constexpr ScreenText kTexts[] = {
     {116, 117, Running, 1, "Die SiO2-Schicht ist extrem hochohmig ->"},
     {121, 357, Label, 1, "Rgs ≈ 10   Ω .... 10   Ω"},
     {117, 408, Label, 1, "12          16"},
-    {131, 117, Running, 1, "Die Polaritäten der Spannungen:"},
     {145, 117, Running, 1, "* Das Potential an Gate muss die Ladungsträger im Kanal mehr oder"},
     {157, 117, Running, 1, "  weniger in das Substrat drängen, so dass der Kanal verarmt."},
-    {169, 117, Running, 1, "* Die Drain-Source-Spannung muss so gepolt sein, dass Drain die"},
-    {181, 117, Running, 1, "  Ladungsträger aus Source absaugen kann,  somit"},
-    {194, 180, Running, 1, "N-Kanal-Typ", kLightBlue},
-    {194, 390, Running, 1, "P-Kanal-Typ", kRed},
-    {206, 126, Running, 1, "Ladungsträger sind Elektronen", kLightBlue},
-    {206, 326, Running, 1, "Ladungsträger sind Defektelektronen", kRed},
     {218, 117, Running, 1, "Ugs:  - an Gate und  + an Source            + an Gate und - an Source"},
-    {230, 117, Running, 1, "U    : + an Drain und  - an Source           - an Drain und + an Source"},
-    {235, 126, Label, 1, "DS"},
-    {240, 10, Running, 1, "Der Steuervorgang:"},
     {254, 10, Running, 1,
      "Je größer die Abdrängspannung an Gate ist, umso mehr werden die Ladungsträger im Kanal in das Substrat "},
     {267, 10, Running, 1, "gedrängt. Der Kanal verarmt an Ladungsträgern und wird hochohmiger. ID wird kleiner."},
@@ -52,9 +41,10 @@ constexpr ScreenText kTexts[] = {
      "Polarität der Ugs reichert sich der Kanal an Ladungsträgern aus dem Substrat an. ID steigt an."},
 };
 
-constexpr std::string_view kUnderlines[] = {
-    "BM117,30R77", "BM117,144R180", "BM10,252R105", "BM510,291R75", "BM10,308R81",
-};
+constexpr std::string_view kOwnUnderlines[] = {"BM510,291R75"};
+
+constexpr auto kTexts = Joined(kOwnTexts, kMosPageTexts);
+constexpr auto kUnderlines = Joined(kOwnUnderlines, kMosPageUnderlines);
 
 // Offsets from the plot origin.
 constexpr ScreenText kCurveLabelsN[] = {
@@ -96,10 +86,8 @@ constexpr TypePageLayout kPage{
     DrawDepletionStructure,
     AddDepletionStructureTexts,
     DrawMosDepletionSymbol,
-    {{{5, 21}, {61, 210}, kStructureN, Plot::TransferN, kCurveLabelsN,
-      {370, 10, Label, 1, "N-Kanal-Typ", kLightBlue}},
-     {{520, 21}, {576, 210}, kStructureP, Plot::TransferP, kCurveLabelsP,
-      {420, 370, Label, 1, "P-Kanal-Typ", kRed}}},
+    {{{5, 21}, {61, 210}, kStructureN, Plot::TransferN, kCurveLabelsN, 370, 10},
+     {{520, 21}, {576, 210}, kStructureP, Plot::TransferP, kCurveLabelsP, 420, 370}},
 };
 
 }  // namespace

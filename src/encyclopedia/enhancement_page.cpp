@@ -1,6 +1,7 @@
 #include "encyclopedia/enhancement_page.h"
 
 #include "encyclopedia/fet_symbols.h"
+#include "encyclopedia/mos_page_texts.h"
 
 namespace kanalsim {
 
@@ -8,13 +9,10 @@ namespace {
 
 using enum FontId;
 
-constexpr ColourRole kLightBlue = &ColourScheme::fgLightBlue;
-constexpr ColourRole kRed = &ColourScheme::fgRed;
 constexpr ColourRole kBlue = &ColourScheme::fgBlue;
 
-// "DS" sits under the gap after "U".
-constexpr ScreenText kTexts[] = {
-    {18, 117, Running, 1, "Beschreibung:"},
+// The page's own rows, joined below with those both MOS pages share.
+constexpr ScreenText kOwnTexts[] = {
     {32, 117, Running, 1, "Diese FET's sind Anfang der 80er Jahre entwickelt worden. Sie sind"},
     {44, 117, Running, 1, "die Basis der Hochintegrationstechnik für Mikroprozessoren und für"},
     {56, 117, Running, 1, "Speicherbausteine. Auch NF-/Video-Komplementärendstufen, moderne "},
@@ -23,19 +21,9 @@ constexpr ScreenText kTexts[] = {
     {92, 117, Running, 1, "Gate saugt die Minoritätsträger aus dem Substrat in die Kanalzone."},
     {104, 117, Running, 1, "N-Typ -> P-Substrat -> N-Minoritätsträger und umgekehrt"},
     {116, 117, Running, 1, "Diese Typen haben eine größere Steilheit: -> S  bis etwa 30mA/V."},
-    {131, 117, Running, 1, "Die Polaritäten der Spannungen:"},
     {145, 117, Running, 1, "* Das Potential an Gate saugt nach Überschreiten einer Schwell-"},
     {157, 117, Running, 1, "  spannung Minoritätsträger aus dem Substrat in die Kanalzone."},
-    {169, 117, Running, 1, "* Die Drain-Source-Spannung muss so gepolt sein, dass Drain die"},
-    {181, 117, Running, 1, "  Ladungsträger aus Source absaugen kann,  somit"},
-    {194, 180, Running, 1, "N-Kanal-Typ", kLightBlue},
-    {194, 390, Running, 1, "P-Kanal-Typ", kRed},
-    {206, 126, Running, 1, "Ladungsträger sind Elektronen", kLightBlue},
-    {206, 326, Running, 1, "Ladungsträger sind Defektelektronen", kRed},
     {218, 117, Running, 1, "Ugs:  + an Gate und  - an Source            - an Gate und + an Source"},
-    {230, 117, Running, 1, "U    : + an Drain und  - an Source           - an Drain und + an Source"},
-    {235, 126, Label, 1, "DS"},
-    {240, 10, Running, 1, "Der Steuervorgang:"},
     {254, 10, Running, 1,
      "Je positiver die Gatespannung beim N-Typ bzw. negativer beim P-Typ ist, umso mehr reichert sich die Kanal-"},
     {267, 10, Running, 1,
@@ -47,9 +35,10 @@ constexpr ScreenText kTexts[] = {
     {307, 98, Running, 1, "und ca. 3V ... 4V an Gate gegenüber Source. Es gibt auch Typen mit größerer Ugs."},
 };
 
-constexpr std::string_view kUnderlines[] = {
-    "BM117,30R77", "BM117,144R180", "BM10,252R105", "BM515,292R105", "BM10,308R81",
-};
+constexpr std::string_view kOwnUnderlines[] = {"BM515,292R105"};
+
+constexpr auto kTexts = Joined(kOwnTexts, kMosPageTexts);
+constexpr auto kUnderlines = Joined(kOwnUnderlines, kMosPageUnderlines);
 
 // Offsets from the plot origin.
 constexpr ScreenText kCurveLabelsN[] = {
@@ -93,10 +82,8 @@ constexpr TypePageLayout kPage{
     DrawEnhancementStructure,
     AddEnhancementStructureTexts,
     DrawMosEnhancementSymbol,
-    {{{5, 21}, {61, 210}, kStructureN, Plot::EnhancementTransferN, kCurveLabelsN,
-      {350, 50, Label, 1, "N-Kanal-Typ", kLightBlue}},
-     {{520, 21}, {576, 210}, kStructureP, Plot::EnhancementTransferP, kCurveLabelsP,
-      {430, 340, Label, 1, "P-Kanal-Typ", kRed}}},
+    {{{5, 21}, {61, 210}, kStructureN, Plot::EnhancementTransferN, kCurveLabelsN, 350, 50},
+     {{520, 21}, {576, 210}, kStructureP, Plot::EnhancementTransferP, kCurveLabelsP, 430, 340}},
 };
 
 }  // namespace

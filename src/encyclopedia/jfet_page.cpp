@@ -85,10 +85,8 @@ constexpr TypePageLayout kPage{
     DrawJfetStructure,
     AddJfetStructureTexts,
     DrawJfetSymbol,
-    {{{5, 16}, {61, 205}, kStructureN, Plot::TransferN, kCurveLabelsN,
-      {370, 10, Label, 1, "N-Kanal-Typ", kLightBlue}},
-     {{520, 16}, {576, 205}, kStructureP, Plot::TransferP, kCurveLabelsP,
-      {420, 370, Label, 1, "P-Kanal-Typ", kRed}}},
+    {{{5, 16}, {61, 205}, kStructureN, Plot::TransferN, kCurveLabelsN, 370, 10},
+     {{520, 16}, {576, 205}, kStructureP, Plot::TransferP, kCurveLabelsP, 420, 370}},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 // frame left on screen, texts placed relative to a drawing's origin, and a
 // FET symbol in its circle.
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,15 @@ void BeginEncyclopediaScreen(Program& program);
 ScreenText Placed(const ScreenText& row, float x, float y);
 void DrawPlaced(Program& program, std::span<const ScreenText> rows, float x, float y);
 void AddPlaced(std::vector<ScreenText>& out, std::span<const ScreenText> rows, float x, float y);
+
+// Two tables as one, for rows several screens share.
+template <typename T, std::size_t N, std::size_t M>
+constexpr std::array<T, N + M> Joined(const T (&first)[N], const T (&second)[M]) {
+    std::array<T, N + M> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = first[i];
+    for (std::size_t i = 0; i < M; ++i) out[N + i] = second[i];
+    return out;
+}
 
 using SymbolDraw = void (*)(Turtle&, std::string_view polarity);
 

@@ -12,14 +12,21 @@ using enum FontId;
 // What the two columns share on every page.
 struct ColumnFrame {
     ScreenText heading;
+    ScreenText caption;  // placed by the page
     std::string_view polarity;
     float plotX, plotY;
     Plot output;
 };
 constexpr ColumnFrame kColumnFrames[] = {
-    {{18, 25, Menu, 1, "N-Kanal-Typ", &ColourScheme::fgLightBlue}, "n", 6, 320, Plot::OutputN},
-    {{18, 535, Menu, 1, "P-Kanal-Typ", &ColourScheme::fgRed}, "p", 320, 320, Plot::OutputP},
+    {{18, 25, Menu, 1, "N-Kanal-Typ", &ColourScheme::fgLightBlue},
+     {0, 0, Label, 1, "N-Kanal-Typ", &ColourScheme::fgLightBlue}, "n", 6, 320, Plot::OutputN},
+    {{18, 535, Menu, 1, "P-Kanal-Typ", &ColourScheme::fgRed},
+     {0, 0, Label, 1, "P-Kanal-Typ", &ColourScheme::fgRed}, "p", 320, 320, Plot::OutputP},
 };
+
+ScreenText Caption(const TypePageColumn& column, const ColumnFrame& frame) {
+    return Placed(frame.caption, static_cast<float>(column.captionX), static_cast<float>(column.captionY));
+}
 
 // The terminal letters beside the symbol, from its centre.
 constexpr ScreenText kSymbolLetters[] = {
@@ -78,7 +85,7 @@ ScreenId ShowTypePage(Program& p, const TypePageLayout& page) {
     p.screen.Line(kPlotDividerX, 320, kPlotDividerX, frame::kBottomBarLineY, p.colours.fgWhite);
 
     for (int i = 0; i < 2; ++i) DrawPlots(p, page.columns[i], kColumnFrames[i]);
-    for (const TypePageColumn& column : page.columns) DrawText(p, column.caption);
+    for (int i = 0; i < 2; ++i) DrawText(p, Caption(page.columns[i], kColumnFrames[i]));
     DrawText(p, kBackHint);
 
     WaitAndDiscardKeys(p.platform);
@@ -99,7 +106,7 @@ void AddTypePageTexts(std::vector<ScreenText>& out, const TypePageLayout& page) 
         AddPlotTexts(out, column.transfer, frame.plotX, frame.plotY);
         AddPlotTexts(out, frame.output, frame.plotX, frame.plotY);
         AddPlaced(out, column.curveLabels, frame.plotX, frame.plotY);
-        out.push_back(column.caption);
+        out.push_back(Caption(column, frame));
     }
     out.push_back(kBackHint);
 }

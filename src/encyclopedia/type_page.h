@@ -24,7 +24,7 @@ struct TypePageColumn {
     StructureArgs structure;
     Plot transfer;
     std::span<const ScreenText> curveLabels;  // offsets from the plot origin
-    ScreenText caption;                       // under the plots
+    int captionY, captionX;                   // the channel's name under its plots
 };
 
 struct TypePageLayout {
