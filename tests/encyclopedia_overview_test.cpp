@@ -16,13 +16,14 @@ namespace kanalsim {
 namespace {
 
 struct SelectionCase {
+    const char* name;
     const char* script;
     ScreenId next;
     const char* fetKey;
     const char* mosKey;  // "-": the second prompt did not read one
 };
 
-void PrintTo(const SelectionCase& c, std::ostream* out) { *out << '"' << c.script << '"'; }
+void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.name; }
 
 class TypeOverviewSelection : public ::testing::TestWithParam<SelectionCase> {};
 
@@ -35,27 +36,27 @@ TEST_P(TypeOverviewSelection, TwoKeysChooseThePage) {
     EXPECT_EQ(run.program.mosTypeKey, c.mosKey);
 }
 
-const std::string kEnter(1, '\r');
 
 INSTANTIATE_TEST_SUITE_P(TypeOverview, TypeOverviewSelection, ::testing::Values(
-    SelectionCase{"s", ScreenId::JfetPage, "s", "-"},
-    SelectionCase{"mv", ScreenId::DepletionPage, "m", "v"},
-    SelectionCase{"ma", ScreenId::EnhancementPage, "m", "a"},
+    SelectionCase{"JunctionFet", "s", ScreenId::JfetPage, "s", "-"},
+    SelectionCase{"Depletion", "mv", ScreenId::DepletionPage, "m", "v"},
+    SelectionCase{"Enhancement", "ma", ScreenId::EnhancementPage, "m", "a"},
     // Only a first "m" counts for the MOS pages.
-    SelectionCase{"xv", ScreenId::AskChannel, "x", "v"},
-    SelectionCase{"xa", ScreenId::AskChannel, "x", "a"},
-    SelectionCase{"sv", ScreenId::JfetPage, "s", "-"},
+    SelectionCase{"OtherThenV", "xv", ScreenId::AskChannel, "x", "v"},
+    SelectionCase{"OtherThenA", "xa", ScreenId::AskChannel, "x", "a"},
+    SelectionCase{"JunctionFetBeforeV", "sv", ScreenId::JfetPage, "s", "-"},
     // Case-sensitive: upper case leads to the second prompt, then on.
-    SelectionCase{"Sv", ScreenId::AskChannel, "S", "v"},
-    SelectionCase{"Mv", ScreenId::AskChannel, "M", "v"},
-    SelectionCase{"mV", ScreenId::AskChannel, "m", "V"},
-    SelectionCase{"mA", ScreenId::AskChannel, "m", "A"},
-    SelectionCase{"mm", ScreenId::AskChannel, "m", "m"},
-    SelectionCase{"<Esc>v", ScreenId::AskChannel, "\x1b", "v"},
+    SelectionCase{"UpperS", "Sv", ScreenId::AskChannel, "S", "v"},
+    SelectionCase{"UpperMThenV", "Mv", ScreenId::AskChannel, "M", "v"},
+    SelectionCase{"MThenUpperV", "mV", ScreenId::AskChannel, "m", "V"},
+    SelectionCase{"MThenUpperA", "mA", ScreenId::AskChannel, "m", "A"},
+    SelectionCase{"MThenM", "mm", ScreenId::AskChannel, "m", "m"},
+    SelectionCase{"EscThenV", "<Esc>v", ScreenId::AskChannel, "\x1b", "v"},
     // Enter at either prompt.
-    SelectionCase{"<Enter>", ScreenId::MainMenu, "\r", "-"},
-    SelectionCase{"m<Enter>", ScreenId::MainMenu, "m", "\r"},
-    SelectionCase{"x<Enter>", ScreenId::MainMenu, "x", "\r"}));
+    SelectionCase{"EnterFirst", "<Enter>", ScreenId::MainMenu, "\r", "-"},
+    SelectionCase{"MThenEnter", "m<Enter>", ScreenId::MainMenu, "m", "\r"},
+    SelectionCase{"OtherThenEnter", "x<Enter>", ScreenId::MainMenu, "x", "\r"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(TypeOverview, KeysOfTheLastVisitStayForTheOutputPlots) {
     // "m" "a", then a visit that only reads "s": the second key stays "a".
