@@ -22,6 +22,9 @@
 #include "catalogue/circuit_overview.h"
 #include "catalogue/descriptions.h"
 #include "draw/font_set.h"
+#include "encyclopedia/depletion_page.h"
+#include "encyclopedia/enhancement_page.h"
+#include "encyclopedia/jfet_page.h"
 #include "platform/display.h"
 #include "support/fixture_font.h"
 #include "support/overlay.h"
@@ -169,11 +172,13 @@ struct RatioBoxRow {
     ScreenText line;
 };
 
-// A turtle-string underline "BMx,yRn" under a text or a part of it.
+// A turtle-string underline "BMx,yRn" of a type page under a text of the
+// page, or a part of it; both found in the tables the page draws.
 struct UnderlineRow {
     const char* what;
+    const TypePageLayout& (*page)();
     const char* turtle;
-    ScreenText line;
+    int lineY, lineX;
     const char* part = nullptr;
 };
 
@@ -324,56 +329,34 @@ const OverlayRow kMenus[] = {
 };
 
 // Type pages: raised digits and subscripts over the gaps of their lines,
-// and texts sharing a line or some rows.
-const OverlayRow kTypePages[] = {
-    {"Jfet_y106_x168_on_y95",
-     {95, 117, Running, 1, "zwischen Gate und Source von einer Sperrschicht gebildet wird."},
-     {106, 168, Label, 1, "9"}},
-    {"Jfet_y106_x168_on_y110",
-     {110, 117, Label, 1, "Rgs ≈ 10  Ω.  Die Steilheit ist sehr klein: S ≈ 2...5mA/V ."},
-     {106, 168, Label, 1, "9"}},
-    {"Jfet_y189_x390_on_y189", {189, 180, Running, 1, "N-Kanal-Typ"}, {189, 390, Running, 1, "P-Kanal-Typ"}},
-    {"Jfet_y202_x326_on_y202",
-     {202, 126, Running, 1, "Ladungsträger sind Elektronen"},
-     {202, 326, Running, 1, "Ladungsträger sind Defektelektronen"}},
-    {"Jfet_y231_x126_on_y226",
-     {226, 117, Running, 1, "U    : + an Drain und  - an Source           - an Drain und + an Source"},
-     {231, 126, Label, 1, "DS"}},
-    {"Jfet_y307_x98_on_y296",
-     {296, 10, Running, 1, "Die Kennlinien: Der Arbeitsbereich liegt zwischen Ugs=0V und ca. 4V...5V Sperrspannung. Ugs darf nicht im"},
-     {307, 98, Running, 1, "Durchlassbereich liegen. Bei Ugs > ca. 0,6V (Si-FET's) würde Gatestrom fließen."}},
-    {"Depletion_y56_x117_on_y47",
-     {47, 408, Running, 1, "/"},
-     {56, 117, Running, 1, "Schicht zwischen dem metallischen Gate-Anschluss und dem Kanal "}},
-    {"Depletion_y121_x357_on_y116",
-     {116, 117, Running, 1, "Die SiO2-Schicht ist extrem hochohmig ->"},
-     {121, 357, Label, 1, "Rgs ≈ 10   Ω .... 10   Ω"}},
-    {"Depletion_y117_x408_on_y116",
-     {116, 117, Running, 1, "Die SiO2-Schicht ist extrem hochohmig ->"},
-     {117, 408, Label, 1, "12          16"}},
-    {"Depletion_y117_x408_on_y121",
-     {121, 357, Label, 1, "Rgs ≈ 10   Ω .... 10   Ω"},
-     {117, 408, Label, 1, "12          16"}},
-    {"Depletion_y194_x390_on_y194", {194, 180, Running, 1, "N-Kanal-Typ"}, {194, 390, Running, 1, "P-Kanal-Typ"}},
-    {"Depletion_y206_x326_on_y206",
-     {206, 126, Running, 1, "Ladungsträger sind Elektronen"},
-     {206, 326, Running, 1, "Ladungsträger sind Defektelektronen"}},
-    {"Depletion_y235_x126_on_y230",
-     {230, 117, Running, 1, "U    : + an Drain und  - an Source           - an Drain und + an Source"},
-     {235, 126, Label, 1, "DS"}},
-    {"Depletion_y240_x10_on_y230",
-     {230, 117, Running, 1, "U    : + an Drain und  - an Source           - an Drain und + an Source"},
-     {240, 10, Running, 1, "Der Steuervorgang:"}},
-    {"Depletion_y240_x10_on_y235", {235, 126, Label, 1, "DS"}, {240, 10, Running, 1, "Der Steuervorgang:"}},
-    {"Depletion_y269_x520_on_y267",
-     {267, 10, Running, 1, "gedrängt. Der Kanal verarmt an Ladungsträgern und wird hochohmiger. ID wird kleiner."},
-     {269, 520, Label, 1, "S ≈ 3...8mA/V"}},
-    {"Depletion_y307_x98_on_y296",
-     {296, 10, Running, 1, "Die Kennlinien: Der Arbeitsbereich liegt zwischen Ugs=0V und ca. 4V...5V Abdrängspannung. Bei umgekehrter"},
-     {307, 98, Running, 1, "Polarität der Ugs reichert sich der Kanal an Ladungsträgern aus dem Substrat an. ID steigt an."}},
-    {"Enhancement_y307_x98_on_y296",
-     {296, 10, Running, 1, "Die Kennlinien: Der Arbeitsbereich liegt zwischen Uschwell (auch Uth=threshold voltage) von ca. 1V "},
-     {307, 98, Running, 1, "und ca. 3V ... 4V an Gate gegenüber Source. Es gibt auch Typen mit größerer Ugs."}},
+// and texts sharing a line or some rows. Each row names the base and the
+// overlay by their (y, x) in the page's own text table.
+struct PageOverlayRow {
+    const char* what;
+    const TypePageLayout& (*page)();
+    int baseY, baseX;
+    int overlayY, overlayX;
+};
+
+const PageOverlayRow kTypePages[] = {
+    {"Jfet_y106_x168_on_y95", JfetPageLayout, 95, 117, 106, 168},
+    {"Jfet_y106_x168_on_y110", JfetPageLayout, 110, 117, 106, 168},
+    {"Jfet_y189_x390_on_y189", JfetPageLayout, 189, 180, 189, 390},
+    {"Jfet_y202_x326_on_y202", JfetPageLayout, 202, 126, 202, 326},
+    {"Jfet_y231_x126_on_y226", JfetPageLayout, 226, 117, 231, 126},
+    {"Jfet_y307_x98_on_y296", JfetPageLayout, 296, 10, 307, 98},
+    {"Depletion_y56_x117_on_y47", DepletionPageLayout, 47, 408, 56, 117},
+    {"Depletion_y121_x357_on_y116", DepletionPageLayout, 116, 117, 121, 357},
+    {"Depletion_y117_x408_on_y116", DepletionPageLayout, 116, 117, 117, 408},
+    {"Depletion_y117_x408_on_y121", DepletionPageLayout, 121, 357, 117, 408},
+    {"Depletion_y194_x390_on_y194", DepletionPageLayout, 194, 180, 194, 390},
+    {"Depletion_y206_x326_on_y206", DepletionPageLayout, 206, 126, 206, 326},
+    {"Depletion_y235_x126_on_y230", DepletionPageLayout, 230, 117, 235, 126},
+    {"Depletion_y240_x10_on_y230", DepletionPageLayout, 230, 117, 240, 10},
+    {"Depletion_y240_x10_on_y235", DepletionPageLayout, 235, 126, 240, 10},
+    {"Depletion_y269_x520_on_y267", DepletionPageLayout, 267, 10, 269, 520},
+    {"Depletion_y307_x98_on_y296", DepletionPageLayout, 296, 10, 307, 98},
+    {"Enhancement_y307_x98_on_y296", EnhancementPageLayout, 296, 10, 307, 98},
 };
 
 // Given-values headers: each entered value of the worked examples in its
@@ -1187,111 +1170,31 @@ const RatioBoxRow kRatioBoxes[] = {
 
 // Turtle-string underlines of the type pages.
 const UnderlineRow kUnderlines[] = {
-    {"Jfet_y33", "BM117,33R77", {21, 117, Running, 1, "Beschreibung:"}},
-    {"Jfet_y137", "BM117,137R180", {125, 117, Running, 1, "Die Polaritäten der Spannungen:"}},
-    {"Jfet_y252", "BM10,252R105", {240, 10, Running, 1, "Der Steuervorgang:"}},
-    {"Jfet_y291", "BM510,291R75",
-     {280, 10, Running, 1, "Bei Ugs = 0V fließt ein bestimmter Drainstrom ID.  Daher bezeichnet man diese FET's  als selbstleitend."}, "selbstleitend."},
-    {"Jfet_y308", "BM10,308R81",
-     {296, 10, Running, 1, "Die Kennlinien: Der Arbeitsbereich liegt zwischen Ugs=0V und ca. 4V...5V Sperrspannung. Ugs darf nicht im"}, "Die Kennlinien:"},
-    {"Depletion_y30", "BM117,30R77", {18, 117, Running, 1, "Beschreibung:"}},
-    {"Depletion_y144", "BM117,144R180", {131, 117, Running, 1, "Die Polaritäten der Spannungen:"}},
-    {"Depletion_y252", "BM10,252R105", {240, 10, Running, 1, "Der Steuervorgang:"}},
-    {"Depletion_y291", "BM510,291R75",
-     {280, 10, Running, 1, "Bei Ugs = 0V fließt ein bestimmter Drainstrom ID.  Daher bezeichnet man diese FET's  als selbstleitend."}, "selbstleitend."},
-    {"Depletion_y308", "BM10,308R81",
-     {296, 10, Running, 1, "Die Kennlinien: Der Arbeitsbereich liegt zwischen Ugs=0V und ca. 4V...5V Abdrängspannung. Bei umgekehrter"}, "Die Kennlinien:"},
-    {"Enhancement_y30", "BM117,30R77", {18, 117, Running, 1, "Beschreibung:"}},
-    {"Enhancement_y144", "BM117,144R180", {131, 117, Running, 1, "Die Polaritäten der Spannungen:"}},
-    {"Enhancement_y252", "BM10,252R105", {240, 10, Running, 1, "Der Steuervorgang:"}},
-    {"Enhancement_y292", "BM515,292R105",
-     {280, 10, Running, 1, "Bei Ugs=0V ist die DS-Strecke hochohmig und sperrt. Daher bezeichnet man diese FET's  als selbstsperrend."}, "als selbstsperrend."},
-    {"Enhancement_y308", "BM10,308R81",
-     {296, 10, Running, 1, "Die Kennlinien: Der Arbeitsbereich liegt zwischen Uschwell (auch Uth=threshold voltage) von ca. 1V "}, "Die Kennlinien:"},
+    {"Jfet_y33", JfetPageLayout, "BM117,33R77", 21, 117},
+    {"Jfet_y137", JfetPageLayout, "BM117,137R180", 125, 117},
+    {"Jfet_y252", JfetPageLayout, "BM10,252R105", 240, 10},
+    {"Jfet_y291", JfetPageLayout, "BM510,291R75", 280, 10, "selbstleitend."},
+    {"Jfet_y308", JfetPageLayout, "BM10,308R81", 296, 10, "Die Kennlinien:"},
+    {"Depletion_y30", DepletionPageLayout, "BM117,30R77", 18, 117},
+    {"Depletion_y144", DepletionPageLayout, "BM117,144R180", 131, 117},
+    {"Depletion_y252", DepletionPageLayout, "BM10,252R105", 240, 10},
+    {"Depletion_y291", DepletionPageLayout, "BM510,291R75", 280, 10, "selbstleitend."},
+    {"Depletion_y308", DepletionPageLayout, "BM10,308R81", 296, 10, "Die Kennlinien:"},
+    {"Enhancement_y30", EnhancementPageLayout, "BM117,30R77", 18, 117},
+    {"Enhancement_y144", EnhancementPageLayout, "BM117,144R180", 131, 117},
+    {"Enhancement_y252", EnhancementPageLayout, "BM10,252R105", 240, 10},
+    {"Enhancement_y292", EnhancementPageLayout, "BM515,292R105", 280, 10, "als selbstsperrend."},
+    {"Enhancement_y308", EnhancementPageLayout, "BM10,308R81", 296, 10, "Die Kennlinien:"},
 };
 
-// The type pages' texts, for the screen edge and the glyph coverage.
-const ScreenText kTypePageTexts[] = {
-    {21, 117, Running, 1, "Beschreibung:"},
-    {35, 117, Running, 1, "Die Sperrschicht-FET's waren die ersten unipolaren Transistoren und"},
-    {47, 117, Running, 1, "und sind etwa seit 1967 auf dem Markt. Sie waren zuerst in den HF-"},
-    {59, 117, Running, 1, "Tunern als HF-Verstärkerstufen und Mischstufen eingesetzt, z.B."},
-    {71, 117, Running, 1, "BF246A oder später in NF-Stufen, z.B. 2N3819."},
-    {83, 117, Running, 1, "Diese FET's heißen Sperrschicht-FET's, weil die Isolierschicht"},
-    {95, 117, Running, 1, "zwischen Gate und Source von einer Sperrschicht gebildet wird."},
-    {110, 117, Label, 1, "Rgs ≈ 10  Ω.  Die Steilheit ist sehr klein: S ≈ 2...5mA/V ."},
-    {106, 168, Label, 1, "9"},
-    {125, 117, Running, 1, "Die Polaritäten der Spannungen:"},
-    {139, 117, Running, 1, "* Die Gate-Source-Spannung muss so gepolt sein, dass der PN-"},
-    {151, 117, Running, 1, "  Übergang in Sperr-Richtung gepolt ist."},
-    {163, 117, Running, 1, "* Die Drain-Source-Spannung muss so gepolt sein, dass Drain die"},
-    {175, 117, Running, 1, "  Ladungsträger aus Source absaugen kann,  somit"},
-    {189, 180, Running, 1, "N-Kanal-Typ"},
-    {189, 390, Running, 1, "P-Kanal-Typ"},
-    {202, 126, Running, 1, "Ladungsträger sind Elektronen"},
-    {202, 326, Running, 1, "Ladungsträger sind Defektelektronen"},
-    {214, 117, Running, 1, "Ugs:  - an Gate und  + an Source            + an Gate und - an Source"},
-    {226, 117, Running, 1, "U    : + an Drain und  - an Source           - an Drain und + an Source"},
-    {231, 126, Label, 1, "DS"},
-    {240, 10, Running, 1, "Der Steuervorgang:"},
-    {254, 10, Running, 1, "Je größer die Sperrspannung an Gate ist, umso breiter werden die Sperrschichten zwischen Gate und Source."},
-    {267, 10, Running, 1, "Der Kanal Source - Drain verschmälert sich. Damit wird der Drainstrom ID kleiner."},
-    {280, 10, Running, 1, "Bei Ugs = 0V fließt ein bestimmter Drainstrom ID.  Daher bezeichnet man diese FET's  als selbstleitend."},
-    {296, 10, Running, 1, "Die Kennlinien: Der Arbeitsbereich liegt zwischen Ugs=0V und ca. 4V...5V Sperrspannung. Ugs darf nicht im"},
-    {307, 98, Running, 1, "Durchlassbereich liegen. Bei Ugs > ca. 0,6V (Si-FET's) würde Gatestrom fließen."},
-    {18, 117, Running, 1, "Beschreibung:"},
-    {32, 117, Running, 1, "Diese FET's gibt es seit ca. 1975. Die Isolierschicht, in der sich das"},
-    {44, 117, Running, 1, "steuernde elektrische Feld aufbaut, ist eine wenige um dünne SiO2-"},
-    {47, 408, Running, 1, "/"},
-    {56, 117, Running, 1, "Schicht zwischen dem metallischen Gate-Anschluss und dem Kanal "},
-    {68, 117, Running, 1, "im Substrat. Aus dieser Schichtenfolge Gate - SiO2 - Halbleiter "},
-    {80, 117, Running, 1, "ergibt sich auch der Name MOS = Metal-Oxide-Semiconductor."},
-    {92, 117, Running, 1, "Zum besseren Übergang der Drain-/Source-Anschlüsse zum Kanal"},
-    {104, 117, Running, 1, "sind höherdotierte Schichten N+ bzw. P+ dazwischengelagert."},
-    {116, 117, Running, 1, "Die SiO2-Schicht ist extrem hochohmig ->"},
-    {121, 357, Label, 1, "Rgs ≈ 10   Ω .... 10   Ω"},
-    {117, 408, Label, 1, "12          16"},
-    {131, 117, Running, 1, "Die Polaritäten der Spannungen:"},
-    {145, 117, Running, 1, "* Das Potential an Gate muss die Ladungsträger im Kanal mehr oder"},
-    {157, 117, Running, 1, "  weniger in das Substrat drängen, so dass der Kanal verarmt."},
-    {169, 117, Running, 1, "* Die Drain-Source-Spannung muss so gepolt sein, dass Drain die"},
-    {181, 117, Running, 1, "  Ladungsträger aus Source absaugen kann,  somit"},
-    {194, 180, Running, 1, "N-Kanal-Typ"},
-    {194, 390, Running, 1, "P-Kanal-Typ"},
-    {206, 126, Running, 1, "Ladungsträger sind Elektronen"},
-    {206, 326, Running, 1, "Ladungsträger sind Defektelektronen"},
-    {218, 117, Running, 1, "Ugs:  - an Gate und  + an Source            + an Gate und - an Source"},
-    {230, 117, Running, 1, "U    : + an Drain und  - an Source           - an Drain und + an Source"},
-    {235, 126, Label, 1, "DS"},
-    {254, 10, Running, 1, "Je größer die Abdrängspannung an Gate ist, umso mehr werden die Ladungsträger im Kanal in das Substrat "},
-    {267, 10, Running, 1, "gedrängt. Der Kanal verarmt an Ladungsträgern und wird hochohmiger. ID wird kleiner."},
-    {269, 520, Label, 1, "S ≈ 3...8mA/V"},
-    {296, 10, Running, 1, "Die Kennlinien: Der Arbeitsbereich liegt zwischen Ugs=0V und ca. 4V...5V Abdrängspannung. Bei umgekehrter"},
-    {307, 98, Running, 1, "Polarität der Ugs reichert sich der Kanal an Ladungsträgern aus dem Substrat an. ID steigt an."},
-    {32, 117, Running, 1, "Diese FET's sind Anfang der 80er Jahre entwickelt worden. Sie sind"},
-    {44, 117, Running, 1, "die Basis der Hochintegrationstechnik für Mikroprozessoren und für"},
-    {56, 117, Running, 1, "Speicherbausteine. Auch NF-/Video-Komplementärendstufen, moderne "},
-    {68, 117, Running, 1, "Schaltnetzteile und Ablenkstufen arbeiten damit. Bei diesen FET's"},
-    {80, 117, Running, 1, "fehlt der Kanal zwischen Source und Drain. Erst eine Spannung an "},
-    {92, 117, Running, 1, "Gate saugt die Minoritätsträger aus dem Substrat in die Kanalzone."},
-    {104, 117, Running, 1, "N-Typ -> P-Substrat -> N-Minoritätsträger und umgekehrt"},
-    {116, 117, Running, 1, "Diese Typen haben eine größere Steilheit: -> S  bis etwa 30mA/V."},
-    {145, 117, Running, 1, "* Das Potential an Gate saugt nach Überschreiten einer Schwell-"},
-    {157, 117, Running, 1, "  spannung Minoritätsträger aus dem Substrat in die Kanalzone."},
-    {218, 117, Running, 1, "Ugs:  + an Gate und  - an Source            - an Gate und + an Source"},
-    {254, 10, Running, 1, "Je positiver die Gatespannung beim N-Typ bzw. negativer beim P-Typ ist, umso mehr reichert sich die Kanal-"},
-    {267, 10, Running, 1, "zone mit Ladungsträgern an. Die Drain-Source-Strecke wird niederohmiger. Der Drainstrom ID wird größer."},
-    {280, 10, Running, 1, "Bei Ugs=0V ist die DS-Strecke hochohmig und sperrt. Daher bezeichnet man diese FET's  als selbstsperrend."},
-    {296, 10, Running, 1, "Die Kennlinien: Der Arbeitsbereich liegt zwischen Uschwell (auch Uth=threshold voltage) von ca. 1V "},
-    {307, 98, Running, 1, "und ca. 3V ... 4V an Gate gegenüber Source. Es gibt auch Typen mit größerer Ugs."},
-};
+// The type pages' texts, for the screen edge and the glyph coverage, are
+// the pages' own tables.
+const TypePageLayout* const kTypePageLayouts[] = {&JfetPageLayout(), &DepletionPageLayout(),
+                                                  &EnhancementPageLayout()};
 
-// The main menu's and the type pages' titles.
+// The main menu's title (the type pages' titles are in their tables).
 const ScreenText kTitleLines[] = {
     {0, 45, Title, 1, ">>>>>        Feldeffekt-Transistoren mit Grundschaltungen        <<<<<"},
-    {2, 70, Menu, 1, " >>>>>   Sperrschicht-FET's      Aufbau - Wirkungsweise - Kennlinien      <<<<< "},
-    {2, 40, Menu, 1, " >>>>> MOS-FET's als Verarmungstyp    Aufbau - Wirkungsweise - Kennlinien <<<<< "},
-    {2, 30, Menu, 1, " >>>>> MOS-FET's als Anreicherungstyp    Aufbau - Wirkungsweise - Kennlinien <<<<< "},
 };
 
 // The circuit screens' regions the texts must keep to.
@@ -1311,6 +1214,7 @@ void PrintTo(const FractionRow& row, std::ostream* out) { *out << row.what; }
 void PrintTo(const SpanRow& row, std::ostream* out) { *out << row.what; }
 void PrintTo(const RatioBoxRow& row, std::ostream* out) { *out << row.what; }
 void PrintTo(const UnderlineRow& row, std::ostream* out) { *out << row.what; }
+void PrintTo(const PageOverlayRow& row, std::ostream* out) { *out << row.what; }
 
 template <typename Row>
 std::string RowName(const ::testing::TestParamInfo<Row>& param_info) {
@@ -1325,10 +1229,7 @@ std::string Describe(const ScreenText& text) {
 
 // ---------------------------------------------------------------- overlays
 
-class OverlayFit : public ::testing::TestWithParam<OverlayRow> {};
-
-TEST_P(OverlayFit, InkLandsInTheBlanksOfTheBase) {
-    const OverlayRow& row = GetParam();
+void ExpectFits(const OverlayRow& row) {
     const Fit fit = Screen().Overlay(row.base, row.overlay, row.erase);
     const std::string where = "base " + Describe(row.base) + "\noverlay " + Describe(row.overlay) +
                               "\nmiss " + std::to_string(fit.miss) + " px;" + fit.detail;
@@ -1339,10 +1240,33 @@ TEST_P(OverlayFit, InkLandsInTheBlanksOfTheBase) {
     }
 }
 
+class OverlayFit : public ::testing::TestWithParam<OverlayRow> {};
+
+TEST_P(OverlayFit, InkLandsInTheBlanksOfTheBase) { ExpectFits(GetParam()); }
+
+// The text a type page draws at (y, x).
+const ScreenText* PageText(const TypePageLayout& page, int y, int x) {
+    for (const ScreenText& text : page.texts)
+        if (text.y == y && text.x == x) return &text;
+    return nullptr;
+}
+
+class OverlayTypePage : public ::testing::TestWithParam<PageOverlayRow> {};
+
+TEST_P(OverlayTypePage, InkLandsInTheBlanksOfTheBase) {
+    const PageOverlayRow& row = GetParam();
+    const ScreenText* base = PageText(row.page(), row.baseY, row.baseX);
+    const ScreenText* overlay = PageText(row.page(), row.overlayY, row.overlayX);
+    ASSERT_TRUE(base) << "the page draws no text at (" << row.baseY << ", " << row.baseX << ")";
+    ASSERT_TRUE(overlay) << "the page draws no text at (" << row.overlayY << ", " << row.overlayX << ")";
+    ExpectFits({row.what, *base, *overlay});
+}
+
 INSTANTIATE_TEST_SUITE_P(OverlayTitles, OverlayFit, ::testing::ValuesIn(kTitles), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayCircuitOverview, OverlayFit, ::testing::ValuesIn(OverviewRows()), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayMenus, OverlayFit, ::testing::ValuesIn(kMenus), RowName<OverlayRow>);
-INSTANTIATE_TEST_SUITE_P(OverlayTypePages, OverlayFit, ::testing::ValuesIn(kTypePages), RowName<OverlayRow>);
+INSTANTIATE_TEST_SUITE_P(OverlayTypePages, OverlayTypePage, ::testing::ValuesIn(kTypePages),
+                         RowName<PageOverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayHeaders, OverlayFit, ::testing::ValuesIn(kHeaders), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlaySolutions, OverlayFit, ::testing::ValuesIn(kSolutions), RowName<OverlayRow>);
 
@@ -1401,13 +1325,29 @@ class TextPlacementUnderline : public ::testing::TestWithParam<UnderlineRow> {};
 
 TEST_P(TextPlacementUnderline, RunsUnderItsTextWithinThreePixels) {
     const UnderlineRow& row = GetParam();
+    const TypePageLayout& page = row.page();
+    EXPECT_NE(std::find(page.underlines.begin(), page.underlines.end(), row.turtle), page.underlines.end())
+        << "the page draws no underline " << row.turtle;
+    const ScreenText* line = PageText(page, row.lineY, row.lineX);
+    ASSERT_TRUE(line) << "the page draws no text at (" << row.lineY << ", " << row.lineX << ")";
     int x = 0, y = 0, length = 0;
     ASSERT_EQ(std::sscanf(row.turtle, "BM%d,%dR%d", &x, &y, &length), 3) << row.turtle;
-    const auto ink = row.part ? Screen().PartInk(row.line, row.part) : Screen().Ink(row.line);
-    ASSERT_TRUE(ink) << row.line;
-    EXPECT_LE(std::abs(ink->left - x), 3) << row.turtle << " under " << row.line << ": " << *ink;
-    EXPECT_LE(std::abs(ink->right - (x + length)), 3) << row.turtle << " under " << row.line << ": " << *ink;
-    EXPECT_LT(ink->bottom, y) << row.turtle << " strikes through " << row.line << ": " << *ink;
+    const auto ink = row.part ? Screen().PartInk(*line, row.part) : Screen().Ink(*line);
+    ASSERT_TRUE(ink) << *line;
+    EXPECT_LE(std::abs(ink->left - x), 3) << row.turtle << " under " << *line << ": " << *ink;
+    EXPECT_LE(std::abs(ink->right - (x + length)), 3) << row.turtle << " under " << *line << ": " << *ink;
+    EXPECT_LT(ink->bottom, y) << row.turtle << " strikes through " << *line << ": " << *ink;
+}
+
+TEST(TextPlacement, EveryUnderlineOfTheTypePagesHasItsRow) {
+    for (const TypePageLayout* page : kTypePageLayouts) {
+        for (const std::string_view underline : page->underlines) {
+            const bool checked =
+                std::any_of(std::begin(kUnderlines), std::end(kUnderlines),
+                            [&](const UnderlineRow& row) { return &row.page() == page && row.turtle == underline; });
+            EXPECT_TRUE(checked) << underline << " of " << page->title << " is not checked";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TextPlacementUnderlines, TextPlacementUnderline, ::testing::ValuesIn(kUnderlines),
@@ -1447,30 +1387,41 @@ TEST(TextPlacement, WorkedSolutionsClearTheirRule) {
 
 TEST(TextPlacement, SlashOverTheUMakesTheMicroSign) {
     // "um" reads as "µm": the slash lies on the u and reaches below it.
-    const ScreenText line{44, 117, Running, 1, "steuernde elektrische Feld aufbaut, ist eine wenige um dünne SiO2-"};
-    const std::string_view text = line.utf8;
+    const ScreenText* line = PageText(DepletionPageLayout(), 44, 117);
+    const ScreenText* slash_text = PageText(DepletionPageLayout(), 47, 408);
+    ASSERT_TRUE(line && slash_text);
+    ASSERT_EQ(slash_text->utf8, "/");
+    const std::string_view text = line->utf8;
+    ASSERT_NE(text.find(" um "), std::string_view::npos) << *line;
     const auto before = text.substr(0, text.find(" um ") + 1);
     const int nth = static_cast<int>(std::count(before.begin(), before.end(), 'u'));
-    const auto u = Screen().PartInk(line, "u", nth);
-    const auto slash = Screen().Ink({47, 408, Running, 1, "/"});
+    const auto u = Screen().PartInk(*line, "u", nth);
+    const auto slash = Screen().Ink(*slash_text);
     ASSERT_TRUE(u && slash);
     EXPECT_TRUE(slash->left <= u->right && slash->right >= u->left) << "slash " << *slash << ", u " << *u;
     EXPECT_GT(slash->bottom, u->bottom) << "slash " << *slash << ", u " << *u;
+    // And nothing else: it keeps off the word before and the "m".
+    const auto word_before = Screen().PartInk(*line, "wenige");
+    const auto m = Screen().PartInk(*line, "m", static_cast<int>(std::count(before.begin(), before.end(), 'm')));
+    ASSERT_TRUE(word_before && m);
+    EXPECT_GT(slash->left, word_before->right) << "slash " << *slash << ", wenige " << *word_before;
+    EXPECT_LT(slash->right, m->left) << "slash " << *slash << ", m " << *m;
 }
 
 }  // namespace
 
 std::vector<ScreenText> ScreenLayoutTexts() {
     std::vector<ScreenText> texts;
-    for (const auto& rows : {std::span<const OverlayRow>(kTitles),
-                             std::span<const OverlayRow>(kMenus), std::span<const OverlayRow>(kTypePages),
+    for (const auto& rows : {std::span<const OverlayRow>(kTitles), std::span<const OverlayRow>(kMenus),
                              std::span<const OverlayRow>(kHeaders), std::span<const OverlayRow>(kSolutions)})
         for (const OverlayRow& row : rows) texts.push_back(row.base), texts.push_back(row.overlay);
     for (const FractionRow& row : kFractions) texts.push_back(row.numerator.line), texts.push_back(row.denominator.line);
     for (const SpanRow& row : kSpans) texts.push_back(row.base);
     for (const RatioBoxRow& row : kRatioBoxes) texts.push_back(row.line);
-    for (const UnderlineRow& row : kUnderlines) texts.push_back(row.line);
-    for (const ScreenText& text : kTypePageTexts) texts.push_back(text);
+    for (const TypePageLayout* page : kTypePageLayouts) {
+        texts.push_back(page->title);
+        texts.insert(texts.end(), page->texts.begin(), page->texts.end());
+    }
     for (const ScreenText& text : kTitleLines) texts.push_back(text);
     return texts;
 }

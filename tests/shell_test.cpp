@@ -48,7 +48,7 @@ TEST(MainMenu, EachKeyLeadsWhereTheMenuSays) {
 }
 
 TEST(MainMenu, KeysOfScreensNotBuiltYetRedrawTheMenu) {
-    for (const ScreenId id : {ScreenId::FetTypeOverview, ScreenId::CircuitScreen}) {
+    for (const ScreenId id : {ScreenId::CircuitScreen}) {
         ShellRun run;
         EXPECT_EQ(RunScreen(id, run.program), ScreenId::MainMenu);
     }

@@ -1,10 +1,21 @@
 #include "encyclopedia/screens.h"
 
+#include "encyclopedia/depletion_page.h"
+#include "encyclopedia/enhancement_page.h"
+#include "encyclopedia/jfet_page.h"
+#include "encyclopedia/type_overview.h"
+
 namespace kanalsim {
 
-// Registered here: the FET type overview and the type pages. A row reads
-//   {ScreenId::..., "Name", ShowName, AddNameTexts},
-// and its texts function adds every text table the screen draws.
-std::span<const ScreenEntry> EncyclopediaScreens() { return {}; }
+namespace {
+constexpr ScreenEntry kScreens[] = {
+    {ScreenId::FetTypeOverview, "FetTypeOverview", ShowTypeOverview, AddTypeOverviewTexts},
+    {ScreenId::JfetPage, "JfetPage", ShowJfetPage, AddJfetPageTexts},
+    {ScreenId::DepletionPage, "DepletionPage", ShowDepletionPage, AddDepletionPageTexts},
+    {ScreenId::EnhancementPage, "EnhancementPage", ShowEnhancementPage, AddEnhancementPageTexts},
+};
+}  // namespace
+
+std::span<const ScreenEntry> EncyclopediaScreens() { return kScreens; }
 
 }  // namespace kanalsim

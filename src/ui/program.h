@@ -54,6 +54,14 @@ struct Program {
     std::string channelPrefix;    // "N-" or "P-"
     int designVariant = 0;        // 0 basic, 1 divider variant
     int circuitNumber = 0;        // the circuit chosen in the overview, 1..9; 0 for none
+    // The two keys of the FET type overview ("s" junction FET or "m" MOS,
+    // then "v" depletion or "a" enhancement). They outlive the overview:
+    // the output plots read them, stale ones included.
+    Key fetTypeKey;
+    Key mosTypeKey;
+    // Where the characteristic-curve plots are placed.
+    float plotOriginX = 0;
+    float plotOriginY = 0;
     NoteTable notes;
     float pi = 0;
     std::string versionMark;

@@ -1,0 +1,14 @@
+#pragma once
+// The MOS-FET depletion type's description page ("Verarmungstyp").
+
+#include <vector>
+
+#include "encyclopedia/type_page.h"
+
+namespace kanalsim {
+
+const TypePageLayout& DepletionPageLayout();
+ScreenId ShowDepletionPage(Program& program);
+void AddDepletionPageTexts(std::vector<ScreenText>& out);
+
+}  // namespace kanalsim

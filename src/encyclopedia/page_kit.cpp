@@ -1,0 +1,37 @@
+#include "encyclopedia/page_kit.h"
+
+#include "ui/program.h"
+
+namespace kanalsim {
+
+void BeginEncyclopediaScreen(Program& p) {
+    const ColourScheme& c = p.colours;
+    p.screen.SetInk(c.fgWhite);
+    p.screen.SetBackground(c.bgLightGrey);
+    FillRect(p.screen, kInnerTitleBar, c.bgBlue);
+    FillRect(p.screen, frame::kWorkArea, c.bgLightGrey);
+    FillRect(p.screen, frame::kBottomBar, c.bgLightGrey);
+    p.text.TextOut(frame::kLegendY, frame::kVersionMarkX, c.fgWhite, FontId::Menu, 1, p.versionMark);
+}
+
+ScreenText Placed(const ScreenText& row, float x, float y) {
+    ScreenText placed = row;
+    placed.x = ToPixel(x + static_cast<float>(row.x));
+    placed.y = ToPixel(y + static_cast<float>(row.y));
+    return placed;
+}
+
+void DrawPlaced(Program& p, std::span<const ScreenText> rows, float x, float y) {
+    for (const ScreenText& row : rows) DrawText(p, Placed(row, x, y));
+}
+
+void AddPlaced(std::vector<ScreenText>& out, std::span<const ScreenText> rows, float x, float y) {
+    for (const ScreenText& row : rows) out.push_back(Placed(row, x, y));
+}
+
+void DrawCircledSymbol(Program& p, float x, float y, SymbolDraw symbol) {
+    p.screen.Circle(x, y, 15, p.colours.fgWhite);
+    symbol(p.turtle, p.channelPolarity);
+}
+
+}  // namespace kanalsim

@@ -1,0 +1,114 @@
+#include "encyclopedia/type_page.h"
+
+#include "platform/wait_for_key.h"
+#include "ui/program.h"
+
+namespace kanalsim {
+
+namespace {
+
+using enum FontId;
+
+// What the two columns share on every page.
+struct ColumnFrame {
+    ScreenText heading;
+    ScreenText caption;  // placed by the page
+    std::string_view polarity;
+    float plotX, plotY;
+    Plot output;
+};
+constexpr ColumnFrame kColumnFrames[] = {
+    {{18, 25, Menu, 1, "N-Kanal-Typ", &ColourScheme::fgLightBlue},
+     {0, 0, Label, 1, "N-Kanal-Typ", &ColourScheme::fgLightBlue}, "n", 6, 320, Plot::OutputN},
+    {{18, 535, Menu, 1, "P-Kanal-Typ", &ColourScheme::fgRed},
+     {0, 0, Label, 1, "P-Kanal-Typ", &ColourScheme::fgRed}, "p", 320, 320, Plot::OutputP},
+};
+
+ScreenText Caption(const TypePageColumn& column, const ColumnFrame& frame) {
+    return Placed(frame.caption, static_cast<float>(column.captionX), static_cast<float>(column.captionY));
+}
+
+// The terminal letters beside the symbol, from its centre.
+constexpr ScreenText kSymbolLetters[] = {
+    {-20, 13, Label, 1, "D"},
+    {-2, -23, Label, 1, "G"},
+    {12, 13, Label, 1, "S"},
+};
+
+constexpr ScreenText kBackHint{frame::kLegendY, 10, Menu, 1, "<┘=zurück zur Übersicht", &ColourScheme::hintColour};
+
+// Between the two plot pairs, down to the bottom bar's line.
+constexpr int kPlotDividerX = 319;
+
+void DrawColumn(Program& p, const TypePageLayout& page, const TypePageColumn& column, const ColumnFrame& frame) {
+    Screen& s = p.screen;
+    DrawText(p, frame.heading);
+    s.originX = static_cast<float>(column.structureOrigin.x);
+    s.originY = static_cast<float>(column.structureOrigin.y);
+    s.MoveTo(column.structureOrigin);
+    // The structures draw in the pen colour; it is fgWhite after any
+    // earlier drawing, and set here so that it is on a first one too.
+    p.turtle.Draw("C=fgWhite;");
+    page.drawStructure(p, column.structure);
+
+    s.originX = static_cast<float>(column.symbolCentre.x);
+    s.originY = static_cast<float>(column.symbolCentre.y);
+    p.channelPolarity = frame.polarity;
+    DrawCircledSymbol(p, s.originX, s.originY, page.symbol);
+    DrawPlaced(p, kSymbolLetters, s.originX, s.originY);
+}
+
+void DrawPlots(Program& p, const TypePageColumn& column, const ColumnFrame& frame) {
+    p.plotOriginX = frame.plotX;
+    p.plotOriginY = frame.plotY;
+    DrawPlot(p, column.transfer);
+    DrawPlot(p, frame.output);
+    DrawPlaced(p, column.curveLabels, p.plotOriginX, p.plotOriginY);
+}
+
+// Keys typed while the page was drawn go with the one that leaves it.
+void WaitAndDiscardKeys(Platform& platform) {
+    while (!platform.KeyWaiting()) platform.Wait(kKeyPollPause);
+    while (platform.KeyWaiting()) platform.ReadKey();
+}
+
+}  // namespace
+
+ScreenId ShowTypePage(Program& p, const TypePageLayout& page) {
+    BeginEncyclopediaScreen(p);
+    DrawText(p, page.title);
+    for (int i = 0; i < 2; ++i) DrawColumn(p, page, page.columns[i], kColumnFrames[i]);
+
+    DrawTexts(p, page.texts);
+    p.turtle.Draw("C=fgWhite;");
+    for (const std::string_view underline : page.underlines) p.turtle.Draw(underline);
+    p.screen.Line(kPlotDividerX, 320, kPlotDividerX, frame::kBottomBarLineY, p.colours.fgWhite);
+
+    for (int i = 0; i < 2; ++i) DrawPlots(p, page.columns[i], kColumnFrames[i]);
+    for (int i = 0; i < 2; ++i) DrawText(p, Caption(page.columns[i], kColumnFrames[i]));
+    DrawText(p, kBackHint);
+
+    WaitAndDiscardKeys(p.platform);
+    return ScreenId::FetTypeOverview;
+}
+
+void AddTypePageTexts(std::vector<ScreenText>& out, const TypePageLayout& page) {
+    out.push_back(page.title);
+    out.insert(out.end(), page.texts.begin(), page.texts.end());
+    for (int i = 0; i < 2; ++i) {
+        const TypePageColumn& column = page.columns[i];
+        const ColumnFrame& frame = kColumnFrames[i];
+        out.push_back(frame.heading);
+        page.addStructureTexts(out, static_cast<float>(column.structureOrigin.x),
+                               static_cast<float>(column.structureOrigin.y), column.structure);
+        AddPlaced(out, kSymbolLetters, static_cast<float>(column.symbolCentre.x),
+                  static_cast<float>(column.symbolCentre.y));
+        AddPlotTexts(out, column.transfer, frame.plotX, frame.plotY);
+        AddPlotTexts(out, frame.output, frame.plotX, frame.plotY);
+        AddPlaced(out, column.curveLabels, frame.plotX, frame.plotY);
+        out.push_back(Caption(column, frame));
+    }
+    out.push_back(kBackHint);
+}
+
+}  // namespace kanalsim
