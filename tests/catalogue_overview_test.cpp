@@ -130,12 +130,13 @@ TEST_P(OverviewKeys, SelectionKeyDecidesWhereTheOverviewLeadsTo) {
 INSTANTIATE_TEST_SUITE_P(CircuitOverview, OverviewKeys, ::testing::ValuesIn(kKeyCases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
-TEST(CircuitOverview, ChosenCircuitLeadsToTheMainMenuUntilTheCircuitScreensAreBuilt) {
-    ShellRun run("sn2");
+TEST(CircuitOverview, ChosenCircuitOpensItsScreen) {
+    ShellRun run("sn2x");
     EXPECT_EQ(run.RunUntil(ScreenId::MainMenu, ScreenId::CircuitScreen), ScreenId::CircuitScreen);
     EXPECT_EQ(run.program.circuitNumber, 2);
-    // No family has registered the circuit screen yet.
     EXPECT_EQ(RunScreen(ScreenId::CircuitScreen, run.program), ScreenId::MainMenu);
+    EXPECT_GT(CountColour(run.pixels(), run.program.colours.fgBlue, Corners(1, 1, 638, 15)), 100)
+        << "the circuit's title";
 }
 
 TEST(CircuitOverview, KeyPressedAtAnyMomentOfTheCycleIsActedOn) {

@@ -12,18 +12,10 @@
 #include "draw/font_set.h"
 #include "app/screens.h"
 #include "base/cp437.h"
-#include "catalogue/descriptions.h"
 #include "support/overlay.h"
 
 namespace kanalsim {
 namespace {
-
-// Drawn by the circuit screen, which does not register them yet.
-std::vector<ScreenText> DescriptionTexts() {
-    std::vector<ScreenText> texts;
-    AddDescriptionTexts(texts);
-    return texts;
-}
 
 const TextMeasure& Fonts() {
     static const FontSet fonts = FontSet::LoadEmbedded();
@@ -96,8 +88,8 @@ TEST_P(FontCoverage, EveryCharacterDrawnHasARealGlyph) {
         EXPECT_TRUE(ok) << "\"" << utf8 << "\" has a character without a CP437 code";
         need(cp437, why);
     };
-    // The screens' registered texts, the descriptions, and the layout copies of screens still to come.
-    for (const std::vector<ScreenText>& texts : {AllScreenTexts(), DescriptionTexts(), ScreenLayoutTexts()})
+    // The screens' registered texts, and the layout copies of screens still to come.
+    for (const std::vector<ScreenText>& texts : {AllScreenTexts(), ScreenLayoutTexts()})
         for (const ScreenText& text : texts)
             if (static_cast<int>(text.font) == c.font) need_utf8(text.utf8, quoted(text.utf8));
     if (c.font == kGrid)

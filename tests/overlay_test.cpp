@@ -20,6 +20,7 @@
 
 #include "app/screens.h"
 #include "catalogue/circuit_overview.h"
+#include "catalogue/circuit_screen.h"
 #include "catalogue/descriptions.h"
 #include "draw/font_set.h"
 #include "encyclopedia/depletion_page.h"
@@ -191,40 +192,21 @@ struct UnderlineRow {
 // tables in tests/catalogue_descriptions_test.cpp.
 // Later screens will move these texts into code tables of their own.
 
-// The nine circuit titles: the channel prefix drawn into the five blanks
-// before "Kanal", both channels.
-const OverlayRow kTitles[] = {
-    {"Circuit1_N", {3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-Sperrschicht-FET"}, {3, 320, Menu, 1, "N-"}},
-    {"Circuit1_P", {3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-Sperrschicht-FET"}, {3, 320, Menu, 1, "P-"}},
-    {"Circuit2_N", {3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-Sperrschicht-FET"}, {3, 322, Menu, 1, "N-"}},
-    {"Circuit2_P", {3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-Sperrschicht-FET"}, {3, 322, Menu, 1, "P-"}},
-    {"Circuit3_N", {3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-Sperrschicht-FET"}, {3, 321, Menu, 1, "N-"}},
-    {"Circuit3_P", {3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-Sperrschicht-FET"}, {3, 321, Menu, 1, "P-"}},
-    {"Circuit4_N", {3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-MOS-Verarmungs-FET"}, {3, 320, Menu, 1, "N-"}},
-    {"Circuit4_P", {3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-MOS-Verarmungs-FET"}, {3, 320, Menu, 1, "P-"}},
-    {"Circuit5_N", {3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-MOS-Verarmungs-FET"}, {3, 322, Menu, 1, "N-"}},
-    {"Circuit5_P", {3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-MOS-Verarmungs-FET"}, {3, 322, Menu, 1, "P-"}},
-    {"Circuit6_N", {3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-MOS-Verarmungs-FET"}, {3, 321, Menu, 1, "N-"}},
-    {"Circuit6_P", {3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-MOS-Verarmungs-FET"}, {3, 321, Menu, 1, "P-"}},
-    {"Circuit7_N",
-     {3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET"},
-     {3, 320, Menu, 1, "N-"}},
-    {"Circuit7_P",
-     {3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET"},
-     {3, 320, Menu, 1, "P-"}},
-    {"Circuit8_N",
-     {3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET"},
-     {3, 321, Menu, 1, "N-"}},
-    {"Circuit8_P",
-     {3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET"},
-     {3, 321, Menu, 1, "P-"}},
-    {"Circuit9_N",
-     {3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET"},
-     {3, 320, Menu, 1, "N-"}},
-    {"Circuit9_P",
-     {3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET"},
-     {3, 320, Menu, 1, "P-"}},
-};
+// The nine circuit titles, read from the circuit screen's table: the
+// channel prefix drawn into the five blanks before "Kanal", both channels.
+std::vector<OverlayRow> TitleRows() {
+    static std::deque<std::string> names;  // stable for the rows' names
+    std::vector<OverlayRow> rows;
+    int circuit = 1;
+    for (const CircuitTitle& t : CircuitTitles()) {
+        for (const char* prefix : {"N-", "P-"}) {
+            names.push_back("Circuit" + std::to_string(circuit) + "_" + prefix[0]);
+            rows.push_back({names.back().c_str(), t.title, {t.title.y, t.prefixX, t.title.font, t.title.mode, prefix}});
+        }
+        ++circuit;
+    }
+    return rows;
+}
 
 // The circuit overview, read from its own tables: the channel letter over
 // the leading blank of a second title line, the prefix after the first line
@@ -1262,7 +1244,7 @@ TEST_P(OverlayTypePage, InkLandsInTheBlanksOfTheBase) {
     ExpectFits({row.what, *base, *overlay});
 }
 
-INSTANTIATE_TEST_SUITE_P(OverlayTitles, OverlayFit, ::testing::ValuesIn(kTitles), RowName<OverlayRow>);
+INSTANTIATE_TEST_SUITE_P(OverlayTitles, OverlayFit, ::testing::ValuesIn(TitleRows()), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayCircuitOverview, OverlayFit, ::testing::ValuesIn(OverviewRows()), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayMenus, OverlayFit, ::testing::ValuesIn(kMenus), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayTypePages, OverlayTypePage, ::testing::ValuesIn(kTypePages),
@@ -1363,7 +1345,6 @@ std::vector<ScreenText> SolutionTexts() {
 TEST(TextPlacement, EveryTextStaysOnTheScreen) {
     std::vector<ScreenText> texts = ScreenLayoutTexts();
     for (const ScreenText& t : AllScreenTexts()) texts.push_back(t);
-    AddDescriptionTexts(texts);  // until the circuit screen registers them
     for (const ScreenText& text : texts)
         EXPECT_TRUE(Screen().OnScreen(text)) << text << " ends at x " << text.x + Screen().Width(text) << ", y "
                                              << text.y + Screen().CellHeight(text.font);
@@ -1412,7 +1393,7 @@ TEST(TextPlacement, SlashOverTheUMakesTheMicroSign) {
 
 std::vector<ScreenText> ScreenLayoutTexts() {
     std::vector<ScreenText> texts;
-    for (const auto& rows : {std::span<const OverlayRow>(kTitles), std::span<const OverlayRow>(kMenus),
+    for (const auto& rows : {std::span<const OverlayRow>(kMenus),
                              std::span<const OverlayRow>(kHeaders), std::span<const OverlayRow>(kSolutions)})
         for (const OverlayRow& row : rows) texts.push_back(row.base), texts.push_back(row.overlay);
     for (const FractionRow& row : kFractions) texts.push_back(row.numerator.line), texts.push_back(row.denominator.line);

@@ -85,8 +85,9 @@ TEST(ScreenRegistry, EachIdIsRegisteredOnceWithARunFunctionAndAName) {
         EXPECT_NE(screen.id, ScreenId::Exit);
         EXPECT_EQ(FindScreen(screen.id), &screen);
     }
-    for (ScreenId shell : {ScreenId::MainMenu, ScreenId::ColourMenu, ScreenId::AskChannel, ScreenId::ConfirmExit})
-        EXPECT_TRUE(ids.count(shell));
+    // Every screen of the program is built now.
+    for (int id = 0; id < static_cast<int>(ScreenId::Exit); ++id)
+        EXPECT_TRUE(ids.count(static_cast<ScreenId>(id))) << "screen id " << id << " is not registered";
 }
 
 TEST(ScreenRegistry, TextsOfEveryScreenAreCollected) {

@@ -47,11 +47,9 @@ TEST(MainMenu, EachKeyLeadsWhereTheMenuSays) {
     }
 }
 
-TEST(MainMenu, KeysOfScreensNotBuiltYetRedrawTheMenu) {
-    for (const ScreenId id : {ScreenId::CircuitScreen}) {
-        ShellRun run;
-        EXPECT_EQ(RunScreen(id, run.program), ScreenId::MainMenu);
-    }
+TEST(MainMenu, AScreenNobodyRegisteredRedrawsTheMenu) {
+    ShellRun run;
+    EXPECT_EQ(RunScreen(static_cast<ScreenId>(999), run.program), ScreenId::MainMenu);
 }
 
 TEST(MainMenu, KeyIsTakenAtTheStartOfABlinkAndShownForHalfASecond) {

@@ -1,6 +1,7 @@
 #include "catalogue/screens.h"
 
 #include "catalogue/circuit_overview.h"
+#include "catalogue/circuit_screen.h"
 
 namespace kanalsim {
 
@@ -9,6 +10,7 @@ namespace {
 // function adds every text table the screen draws.
 constexpr ScreenEntry kCatalogueScreens[] = {
     {ScreenId::CircuitOverview, "CircuitOverview", ShowCircuitOverview, AddCircuitOverviewTexts},
+    {ScreenId::CircuitScreen, "CircuitScreen", RunCircuitScreen, AddCircuitScreenTexts},
 };
 }  // namespace
 

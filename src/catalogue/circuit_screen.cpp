@@ -1,0 +1,106 @@
+#include "catalogue/circuit_screen.h"
+
+#include "catalogue/circuit_calculation.h"
+#include "catalogue/descriptions.h"
+#include "catalogue/schematics.h"
+#include "encyclopedia/curves.h"
+#include "ui/frame.h"
+#include "ui/program.h"
+#include "ui/screen_text.h"
+
+namespace kanalsim {
+
+namespace {
+
+using enum FontId;
+constexpr ColourRole kBlue = &ColourScheme::fgBlue;
+
+constexpr CircuitTitle kTitles[] = {
+    {{3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 320},
+    {{3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 322},
+    {{3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 321},
+    {{3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-MOS-Verarmungs-FET", kBlue}, 320},
+    {{3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-MOS-Verarmungs-FET", kBlue}, 322},
+    {{3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-MOS-Verarmungs-FET", kBlue}, 321},
+    {{3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET", kBlue}, 320},
+    {{3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET", kBlue}, 321},
+    {{3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET", kBlue}, 320},
+};
+
+// The schematic's origin and the transfer characteristic's.
+constexpr float kSchematicX = 428, kSchematicY = 3;
+constexpr float kPlotX = 304, kPlotY = 16;
+
+// The panel borders inside the standard frame.
+constexpr int kPanelLineX = 427;
+constexpr int kHintPanelLineY = 156;
+
+bool IsCircuit(int number) { return number >= 1 && number <= 9; }
+
+void DrawTitle(Program& p, const CircuitTitle& t) {
+    DrawText(p, t.title);
+    DrawText(p, {t.title.y, t.prefixX, t.title.font, t.title.mode, p.channelPrefix, kBlue});
+}
+
+void DrawTransferCharacteristic(Program& p) {
+    p.plotOriginX = kPlotX;
+    p.plotOriginY = kPlotY;
+    const bool enhancement = p.circuitNumber >= 7;
+    const bool n = p.channelPolarity == "n";
+    const Plot plot = enhancement ? (n ? Plot::EnhancementTransferN : Plot::EnhancementTransferP)
+                                  : (n ? Plot::TransferN : Plot::TransferP);
+    DrawPlot(p, plot, PlotPlace::CircuitScreen);
+}
+
+void DrawVersionMark(Program& p) {
+    p.text.TextOut(frame::kLegendY, frame::kVersionMarkX, p.colours.fgBlue, Menu, 1, p.versionMark);
+}
+
+}  // namespace
+
+std::span<const CircuitTitle> CircuitTitles() { return kTitles; }
+
+void DrawCircuitFrame(Program& p) {
+    Screen& s = p.screen;
+    DrawStandardFrame(s);
+    s.Line(kPanelLineX, frame::kTitleBarLineY, kPanelLineX, frame::kBottomBarLineY);
+    s.Line(kPanelLineX, kHintPanelLineY, frame::kRight, kHintPanelLineY);
+    s.Fill(2, 2, p.colours.bgLightGrey, p.colours.fgWhite);
+    s.Fill(2, 465, p.colours.bgLightGrey, p.colours.fgWhite);
+}
+
+void DrawCircuitScreen(Program& p) {
+    const ColourScheme& c = p.colours;
+    Screen& s = p.screen;
+    s.Clear();
+    s.SetInk(c.fgWhite);
+    s.SetBackground(c.bgLightGrey);
+    DrawCircuitFrame(p);
+    s.originX = kSchematicX;
+    s.originY = kSchematicY;
+    DrawTitle(p, kTitles[p.circuitNumber - 1]);
+    DrawCircuit(p, CircuitDrawingOf(p.circuitNumber, p.designVariant));
+    DrawCircuitDescription(p);
+    DrawTransferCharacteristic(p);
+    DrawVersionMark(p);
+}
+
+ScreenId RunCircuitScreen(Program& p) {
+    if (!IsCircuit(p.circuitNumber)) return ScreenId::MainMenu;
+    DrawCircuitScreen(p);
+    return RunCircuitCalculation(p);
+}
+
+void AddCircuitScreenTexts(std::vector<ScreenText>& out) {
+    for (const CircuitTitle& t : kTitles) {
+        out.push_back(t.title);
+        for (const char* prefix : {"N-", "P-"}) out.push_back({t.title.y, t.prefixX, Menu, 1, prefix, kBlue});
+    }
+    for (int circuit = 1; circuit <= 9; ++circuit)
+        AddSchematicTexts(out, circuit, static_cast<int>(kSchematicX), static_cast<int>(kSchematicY));
+    AddDescriptionTexts(out);
+    for (Plot plot : {Plot::TransferN, Plot::TransferP, Plot::EnhancementTransferN, Plot::EnhancementTransferP})
+        AddPlotTexts(out, plot, kPlotX, kPlotY);
+}
+
+}  // namespace kanalsim
