@@ -7,7 +7,8 @@
 #     IDLE_SECONDS (default 10) at the main menu, whose "?" blinks, and on
 #     the still notes panel after F1;
 #   - the start-up time from launch to the first shown frame (the main menu
-#     on the screen), the median of STARTS (default 9) launches.
+#     on the screen, its "?" lit or not), the median of STARTS (default 9)
+#     launches.
 # Sound goes wherever SDL sends it; SDL_AUDIODRIVER=dummy stands in for a
 # sound card on a machine without one.
 set -euo pipefail
@@ -60,6 +61,8 @@ export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 unset WAYLAND_DISPLAY
 
 "$kanalsim" --headless --screenshot "$work/menu.png"
+# The main menu's blinking "?" (x, y, width, height): lit or dark, the menu is on the screen.
+prompt=362,286,14,16
 
 launch() {
   "$kanalsim" "$@" >>"$work/kanalsim.log" 2>&1 &
@@ -74,7 +77,8 @@ times=()
 for _ in $(seq "$starts"); do
   started=$(now_us)
   launch
-  shown=$("$capture" --name kanalsim --compare "$work/menu.png" --first --timeout-ms 10000 --out "$work/start.png")
+  shown=$("$capture" --name kanalsim --compare "$work/menu.png" --ignore "$prompt" --first --timeout-ms 10000 \
+    --out "$work/start.png")
   times+=($(( (${shown##* at } / 1000 - started) / 1000 )))
   stop "$app_pid"
   app_pid=""

@@ -28,10 +28,12 @@ const kanalsimHost = {
   firstFrameMs: null,
   firstFrame: null,  // kept for the page's tests
   endedWith: null,
+  wake: null,  // ends the program's sleep early
 
-  show(bytes, width, height) {
+  // Only the changed rows are drawn; the first frame brings all of them.
+  show(bytes, width, height, firstRow, rows) {
     const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, firstRow, width, rows);
     if (this.firstFrameMs === null) {
       this.firstFrameMs = performance.now();
       this.firstFrame = pixels.slice();
@@ -64,7 +66,23 @@ const kanalsimHost = {
 
   // The program's own list of the named keys it takes.
   setKeyNames(names) { this.keyNames = new Set(names.split(' ')); },
+  pushKey(key) {
+    this.keys.push(key);
+    if (this.wake) this.wake();
+  },
   takeKey() { return this.keys.shift(); },
+  // The program sleeps until its time is up or a key comes.
+  sleep(ms) {
+    return new Promise((resolve) => {
+      const done = () => {
+        clearTimeout(timer);
+        if (this.wake === done) this.wake = null;
+        resolve();
+      };
+      const timer = setTimeout(done, ms);
+      this.wake = done;
+    });
+  },
 
   ended(error) {
     this.endedWith = error || '';
@@ -100,7 +118,7 @@ function onKeyDown(e) {
   startAudio();
   if (e.isComposing || kanalsimHost.endedWith !== null) return;
   const key = { name: e.key, codePoint: codePointOf(e.key), modifiers: modifierBits(e) };
-  kanalsimHost.keys.push(key);
+  kanalsimHost.pushKey(key);
   // A key the program takes must not also scroll, move the focus or open
   // help; shortcuts stay the browser's (the program ignores them too).
   const text = key.codePoint >= 0 && ((key.modifiers & 8) !== 0 || (key.modifiers & 7) === 0);

@@ -24,7 +24,7 @@ struct Abandon : std::runtime_error {
 // clang-format off
 EM_JS(void, press_later, (const char* name, int ms), {
     const n = UTF8ToString(name);
-    setTimeout(() => kanalsimHost.keys.push({ name: n, codePoint: -1, modifiers: 0 }), ms);
+    setTimeout(() => kanalsimHost.pushKey({ name: n, codePoint: -1, modifiers: 0 }), ms);
 });
 // clang-format on
 

@@ -120,6 +120,18 @@ key() {
 
 expect start "$out/start-expected.png"
 
+# Waiting at the menu, the window rests in the OS between the blink's
+# steps: a few wake-ups a second (it was hundreds when it polled). Counted,
+# not timed, so a busy machine does not change the verdict.
+wakeups() {
+  cat /proc/"$app_pid"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'
+}
+before=$(wakeups)
+sleep 2
+woke=$(( $(wakeups) - before ))
+[ "$woke" -lt 200 ] || fail "the window woke $woke times in 2 s at the main menu"
+echo "start: $woke wake-ups in 2 s at the main menu"
+
 # The colour menu with f, then the black scheme with w; the menu reads a
 # key only at the start of each blink pass, so a learner's pause between.
 key f

@@ -3,6 +3,7 @@
 //
 //   x11_capture [--window ID | --name TITLE] --out FILE.png
 //               [--compare EXPECTED.png]... [--timeout-ms MS] [--first]
+//               [--ignore X,Y,W,H]...
 //
 // The window may show the picture at any whole-number scale; each window
 // pixel is compared with the picture pixel it enlarges. --compare (given
@@ -10,7 +11,8 @@
 // identical and equal one of them: a settled frame, not a moment caught
 // between two drawing steps. --first takes the first capture that equals
 // one instead and prints when it was taken (for start-up timing). --name
-// waits up to the timeout for the window to appear.
+// waits up to the timeout for the window to appear. --ignore leaves a box of
+// the picture out of every comparison (a prompt that blinks, say).
 // Prints the matching picture's file (and with --first, "at UNIX_NS").
 // Exit status: 0 match (or captured), 1 no match, 2 usage or X error. On no
 // match the closest capture goes to --out and a summary to --out + ".txt".
@@ -44,6 +46,11 @@ constexpr int kHeight = 480;
 constexpr int kPollMs = 15;
 constexpr int kFirstPollMs = 1;
 
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
 struct Options {
     std::optional<Window> window;
     std::string name = "kanalsim";
@@ -51,6 +58,7 @@ struct Options {
     std::vector<std::string> compare;
     int timeout_ms = 20000;
     bool first = false;
+    std::vector<Box> ignore;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
@@ -93,6 +101,13 @@ Options Parse(int argc, char** argv) {
             o.compare.push_back(value());
         } else if (arg == "--timeout-ms") {
             o.timeout_ms = ToInt(value(), "--timeout-ms");
+        } else if (arg == "--ignore") {
+            const std::string v = value();
+            Box b;
+            char tail = 0;
+            if (std::sscanf(v.c_str(), "%d,%d,%d,%d%c", &b.x, &b.y, &b.w, &b.h, &tail) != 4)
+                Usage("bad box (X,Y,W,H): " + v);
+            o.ignore.push_back(b);
         } else if (arg == "--first") {
             o.first = true;
         } else {
@@ -223,12 +238,15 @@ struct Difference {
 };
 
 // Window pixel (x, y) shows picture pixel (x / scale, y / scale).
-Difference Compare(const RgbImage& expected, const RgbImage& actual) {
+Difference Compare(const RgbImage& expected, const RgbImage& actual, const std::vector<Box>& ignore) {
     const int scale = actual.width / kWidth;
     Difference d{0, actual.width, actual.height, -1, -1, -1, -1};
+    auto ignored = [&ignore](int px, int py) {
+        return std::any_of(ignore.begin(), ignore.end(), [=](const Box& b) { return b.Contains(px, py); });
+    };
     for (int y = 0; y < actual.height; ++y)
         for (int x = 0; x < actual.width; ++x) {
-            if (expected.At(x / scale, y / scale) == actual.At(x, y)) continue;
+            if (expected.At(x / scale, y / scale) == actual.At(x, y) || ignored(x / scale, y / scale)) continue;
             if (d.count++ == 0) d.first_x = x, d.first_y = y;
             d.left = std::min(d.left, x);
             d.right = std::max(d.right, x);
@@ -314,7 +332,7 @@ int Run(const Options& o) {
         ++captures;
         if (shot) {
             for (std::size_t i = 0; i < expected.size(); ++i) {
-                const Difference d = Compare(expected[i], *shot);
+                const Difference d = Compare(expected[i], *shot, o.ignore);
                 const bool settled = o.first || (previous && *previous == *shot);
                 if (d.count == 0 && settled) {
                     std::printf("%s", o.compare[i].c_str());

@@ -13,7 +13,8 @@ namespace {
 constexpr int kSpinPolls = 1000;
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::vector<ScriptItem> script) : script_(std::move(script)) {}
+HeadlessBackend::HeadlessBackend(std::vector<ScriptItem> script)
+    : Platform(Output::None), script_(std::move(script)) {}
 
 void HeadlessBackend::Append(const std::vector<ScriptItem>& items) {
     script_.insert(script_.end(), items.begin(), items.end());
@@ -59,22 +60,12 @@ void HeadlessBackend::Advance(double seconds) {
     }
 }
 
-void HeadlessBackend::SleepUpTo(double seconds) {
+void HeadlessBackend::Sleep(double seconds) {
     idle_polls_ = 0;
     double step = seconds;
     // Wake when a delayed key arrives, so a trapped key acts during the wait.
     if (next_ < script_.size() && earliest_next_ > now_) step = std::min(step, earliest_next_ - now_);
     Advance(step);
-}
-
-void HeadlessBackend::PlayTone(int hz, int ticks) {
-    tones_.push_back({hz, ticks, now_, false});
-    Advance(ticks / kTimerTickHz);
-}
-
-void HeadlessBackend::PlayBeep() {
-    tones_.push_back({0, 0, now_, true});
-    Advance(kBeepSeconds);
 }
 
 bool HeadlessBackend::InputExhausted() const {

@@ -43,11 +43,10 @@ public:
 
 protected:
     void PumpEvents(bool key_poll) override;
-    void Present() override {}
     double Clock() const override { return now_; }
-    void SleepUpTo(double seconds) override;
-    void PlayTone(int hz, int ticks) override;
-    void PlayBeep() override;
+    void Sleep(double seconds) override;
+    void StartTone(int hz, int ticks) override { tones_.push_back({hz, ticks, now_, false}); }
+    void StartBeep() override { tones_.push_back({0, 0, now_, true}); }
     bool InputExhausted() const override;
     void OnIdlePoll() override;
     void OnKeyTaken() override { key_taken_ = true; }
