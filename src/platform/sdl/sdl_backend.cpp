@@ -21,12 +21,56 @@ namespace {
 constexpr double kTitleNoteSeconds = 3;
 constexpr const char* kTitle = "kanalsim";
 
-// Holds the video subsystem for as long as the backend lives.
+bool UserChoseVideoDriver() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
+bool Set(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+// SDL's fallbacks when no screen can be reached: they open windows nobody
+// sees, so the program would run invisibly until killed.
+bool ShowsNothing(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+std::string NoDisplayMessage() {
+    std::string why = "DISPLAY is not set";
+    if (Set("DISPLAY"))
+        why = std::string("cannot reach DISPLAY=") + SDL_getenv("DISPLAY");
+    else if (Set("WAYLAND_DISPLAY"))
+        why = std::string("cannot reach WAYLAND_DISPLAY=") + SDL_getenv("WAYLAND_DISPLAY");
+    return "no display (" + why + "); --headless runs without one";
+}
+
+// Holds the video subsystem for as long as the backend lives. Unless the
+// user chose a driver, only the desktops the environment names are tried:
+// SDL would go on to off-screen drivers, and its Wayland attempt prints
+// its own complaint when there is no Wayland.
 class SdlVideo {
 public:
     SdlVideo() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+        const bool chosen = UserChoseVideoDriver();
+#if !defined(_WIN32) && !defined(__APPLE__)
+        if (!chosen) {
+            std::string desktops;
+            if (Set("DISPLAY")) desktops = "x11";
+            if (Set("WAYLAND_DISPLAY")) desktops += desktops.empty() ? "wayland" : ",wayland";
+            if (desktops.empty()) throw NoDisplay(NoDisplayMessage());
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, desktops.c_str());
+        }
+#endif
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            if (chosen) throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+            throw NoDisplay(NoDisplayMessage());
+        }
+        if (!chosen && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw NoDisplay(NoDisplayMessage());
+        }
     }
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
