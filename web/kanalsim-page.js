@@ -9,15 +9,23 @@ const context = canvas.getContext('2d');
 const isMac = /Mac|iPhone|iPad/.test(navigator.platform || '');
 
 let audio = null;
+let output = null;  // every tone goes through this gain: the mute switch
 let nextToneStart = 0;
+let muted = false;
 
 // Browsers keep audio off until the user acts, so it starts on a key press.
 function startAudio() {
   try {
-    if (!audio) audio = new AudioContext();
+    if (!audio) {
+      audio = new AudioContext();
+      output = audio.createGain();
+      output.gain.value = muted ? 0 : 1;
+      output.connect(audio.destination);
+    }
     if (audio.state === 'suspended') audio.resume();
   } catch (e) {
     audio = null;  // no sound is no reason to stop
+    output = null;
   }
 }
 
@@ -28,6 +36,7 @@ const kanalsimHost = {
   firstFrameMs: null,
   firstFrame: null,  // kept for the page's tests
   endedWith: null,
+  tonesStarted: 0,
   wake: null,  // ends the program's sleep early
 
   // Only the changed rows are drawn; the first frame brings all of them.
@@ -43,7 +52,7 @@ const kanalsimHost = {
 
   // A soft square wave; the program waits out the tone itself.
   tone(hz, seconds) {
-    if (!audio || audio.state !== 'running' || seconds <= 0 || hz < 20 || hz > 20000) return;
+    if (muted || !audio || audio.state !== 'running' || seconds <= 0 || hz < 20 || hz > 20000) return;
     const now = audio.currentTime;
     // Back to back with the tone before, unless that one is long over.
     let start = Math.max(now, nextToneStart);
@@ -58,11 +67,23 @@ const kanalsimHost = {
     gain.gain.linearRampToValueAtTime(level, start + ramp);
     gain.gain.setValueAtTime(level, start + seconds - ramp);
     gain.gain.linearRampToValueAtTime(0, start + seconds);
-    osc.connect(gain).connect(audio.destination);
+    osc.connect(gain).connect(output);
     osc.start(start);
     osc.stop(start + seconds + 0.01);
     nextToneStart = start + seconds;
+    this.tonesStarted++;
   },
+
+  // The mute switch: silences tones that play and those to come.
+  setMuted(on) {
+    muted = on;
+    if (output) output.gain.value = on ? 0 : 1;
+    const button = document.getElementById('mute');
+    button.setAttribute('aria-pressed', String(on));
+    button.textContent = on ? 'Ton: aus' : 'Ton: an';
+  },
+  get muted() { return muted; },
+  outputLevel() { return output ? output.gain.value : null; },
 
   // The program's own list of the named keys it takes.
   setKeyNames(names) { this.keyNames = new Set(names.split(' ')); },
@@ -163,6 +184,11 @@ document.getElementById('save').addEventListener('click', () => {
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }, 'image/png');
+  canvas.focus();
+});
+
+document.getElementById('mute').addEventListener('click', () => {
+  kanalsimHost.setMuted(!muted);
   canvas.focus();
 });
 

@@ -73,7 +73,8 @@ before(async () => {
   browser = await chromium.launch({
     executablePath,
     headless: true,
-    args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
+    // Sound without a click first, so the mute test can hear the program.
+    args: ['--autoplay-policy=no-user-gesture-required', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
   });
 });
 
@@ -315,7 +316,7 @@ test('the canvas is shown at a whole-number scale with crisp pixels', async () =
   }
 });
 
-test('ending the program leaves the page with a note and a restart button', async () => {
+test('ending the program shows its note and a restart button on a panel of their own', async () => {
   const { context, page, problems } = await openProgram();
   try {
     await pressAfter(page, headlessPicture(''), prompt.menu, 'Enter', 'main menu');
@@ -323,6 +324,67 @@ test('ending the program leaves the page with a note and a restart button', asyn
     await page.waitForFunction(() => kanalsimHost.endedWith !== null, null, { timeout: 5000 });
     assert.strictEqual(await page.evaluate(() => kanalsimHost.endedWith), '');
     assert.ok(await page.isVisible('#restart'));
+    const layout = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const inside = (a, b) => a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom;
+      const panel = box('ended-panel');
+      return { background: getComputedStyle(document.getElementById('ended-panel')).backgroundColor,
+               text: inside(box('ended-text'), panel), button: inside(box('restart'), panel) };
+    });
+    // An opaque panel: the note is not read off the dimmed picture.
+    assert.match(layout.background, /^rgb\(\d+, \d+, \d+\)$/);
+    assert.ok(layout.text && layout.button, JSON.stringify(layout));
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the help line fits one line at 1400 px and names each key once', async () => {
+  const { context, page } = await openProgram();
+  try {
+    await page.setViewportSize({ width: 1400, height: 900 });
+    const help = await page.evaluate(() => {
+      const el = document.getElementById('help');
+      return { height: el.getBoundingClientRect().height, line: parseFloat(getComputedStyle(el).lineHeight),
+               text: el.textContent.replace(/\s+/g, ' ') };
+    });
+    assert.ok(help.height < 1.5 * help.line, `the help line wraps: ${help.height} px high, lines of ${help.line} px`);
+    // Keys of screens still to come are not offered, and Esc only once.
+    for (const absent of ['F10', '←', '→', 'Knopf']) assert.ok(!help.text.includes(absent), `${absent} in "${help.text}"`);
+    assert.strictEqual(help.text.split('Esc').length - 1, 1, help.text);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the mute switch shows its state and silences the program\'s tones', async () => {
+  const { context, page, problems } = await openProgram();
+  try {
+    const state = () => page.evaluate(() => ({
+      pressed: document.getElementById('mute').getAttribute('aria-pressed'),
+      label: document.getElementById('mute').textContent,
+      level: kanalsimHost.outputLevel(),
+      tones: kanalsimHost.tonesStarted,
+      focus: document.activeElement.id,
+    }));
+    await page.keyboard.press('Shift');  // starts the sound, as a learner's first key does
+    await page.waitForFunction(() => audio && audio.state === 'running', null, { timeout: 5000 });
+
+    await page.click('#mute');
+    let s = await state();
+    assert.deepStrictEqual([s.pressed, s.label, s.level, s.focus], ['true', 'Ton: aus', 0, 'screen']);
+    // The exit question plays three notes: none reaches the speakers.
+    await pressAfter(page, headlessPicture(''), prompt.menu, 'Enter', 'main menu');
+    assertMatch(await canvasMatches(page, headlessPicture('<Enter>'), { ignore: [prompt.exit] }), 'exit question');
+    assert.strictEqual((await state()).tones, 0);
+
+    await page.click('#mute');
+    s = await state();
+    assert.deepStrictEqual([s.pressed, s.label, s.level, s.focus], ['false', 'Ton: an', 1, 'screen']);
+    await page.keyboard.press('n');  // back to the main menu
+    await pressAfter(page, headlessPicture(''), prompt.menu, 'Enter', 'main menu again');
+    await page.waitForFunction(() => kanalsimHost.tonesStarted === 3, null, { timeout: 5000 });
     assert.deepStrictEqual(problems, []);
   } finally {
     await context.close();
