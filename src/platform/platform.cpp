@@ -94,7 +94,7 @@ void Platform::Present(bool now) {
     RowSpan rows;
     if (!shown_) {
         shown_ = std::make_unique<Framebuffer>(display_.pixels);
-    } else if (redraw_ || !(display_.palette == shown_palette_)) {
+    } else if (redraw_ || display_.palette != shown_palette_) {
         *shown_ = display_.pixels;
     } else {
         // Written, but perhaps with what was there: compare rows to find out.

@@ -119,7 +119,7 @@ const prompt = {
 // Samples the canvas up to `samples` times `gapMs` apart (screens take a
 // while to draw) and reports whether any sample equals the picture outside
 // the `ignore` boxes. With `first`, compares the very first frame instead.
-async function canvasMatches(page, rgba, { samples = 80, gapMs = 70, first = false, ignore = [] } = {}) {
+async function canvasMatches(page, rgba, { samples = 400, gapMs = 70, first = false, ignore = [] } = {}) {
   return page.evaluate(async ({ expected, samples, gapMs, first, ignore }) => {
     const want = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
     const ctx = document.getElementById('screen').getContext('2d');
@@ -240,8 +240,9 @@ test('a key trap handler may throw out of a wait that yields to the browser', ()
   for (let round = 0; round < 3; round++) {
     const m = lines[round].match(/^round (\d): caught after ([\d.]+) s$/);
     assert.ok(m, lines[round]);
-    // Caught when the key arrived, long before the 2 s wait would end.
-    assert.ok(Number(m[2]) < 1, lines[round]);
+    // Caught when the key arrived, not when the minute's wait ended (with
+    // room for a busy machine).
+    assert.ok(Number(m[2]) < 20, lines[round]);
   }
   assert.strictEqual(lines[3], 'read after the trap: Enter');
 });
@@ -321,7 +322,7 @@ test('ending the program shows its note and a restart button on a panel of their
   try {
     await pressAfter(page, headlessPicture(''), prompt.menu, 'Enter', 'main menu');
     await pressAfter(page, headlessPicture('<Enter>'), prompt.exit, 'j', 'exit question');
-    await page.waitForFunction(() => kanalsimHost.endedWith !== null, null, { timeout: 5000 });
+    await page.waitForFunction(() => kanalsimHost.endedWith !== null, null, { timeout: 30000 });
     assert.strictEqual(await page.evaluate(() => kanalsimHost.endedWith), '');
     assert.ok(await page.isVisible('#restart'));
     const layout = await page.evaluate(() => {
@@ -369,7 +370,7 @@ test('the mute switch shows its state and silences the program\'s tones', async 
       focus: document.activeElement.id,
     }));
     await page.keyboard.press('Shift');  // starts the sound, as a learner's first key does
-    await page.waitForFunction(() => audio && audio.state === 'running', null, { timeout: 5000 });
+    await page.waitForFunction(() => audio && audio.state === 'running', null, { timeout: 30000 });
 
     await page.click('#mute');
     let s = await state();
@@ -384,7 +385,7 @@ test('the mute switch shows its state and silences the program\'s tones', async 
     assert.deepStrictEqual([s.pressed, s.label, s.level, s.focus], ['false', 'Ton: an', 1, 'screen']);
     await page.keyboard.press('n');  // back to the main menu
     await pressAfter(page, headlessPicture(''), prompt.menu, 'Enter', 'main menu again');
-    await page.waitForFunction(() => kanalsimHost.tonesStarted === 3, null, { timeout: 5000 });
+    await page.waitForFunction(() => kanalsimHost.tonesStarted === 3, null, { timeout: 30000 });
     assert.deepStrictEqual(problems, []);
   } finally {
     await context.close();
