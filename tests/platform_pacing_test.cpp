@@ -71,17 +71,17 @@ TEST(PlatformPresenting, ShowsOnlyPicturesThatChangedAndOnlyTheirChangedRows) {
     p.ReadKey();
     EXPECT_EQ(p.shown.size(), 1u) << "an unchanged picture went out again";
 
-    p.screen().Set(5, 100, 3);
-    p.screen().Set(600, 300, 4);
+    p.display().pixels.Set(5, 100, 3);
+    p.display().pixels.Set(600, 300, 4);
     p.Wait(0.1);
     ASSERT_EQ(p.shown.size(), 2u);
     EXPECT_EQ(p.shown.back(), (RowSpan{100, 300}));
 
-    p.screen().Set(5, 100, 3);  // written, but with what was there
+    p.display().pixels.Set(5, 100, 3);  // written, but with what was there
     p.Wait(0.1);
     EXPECT_EQ(p.shown.size(), 2u);
 
-    p.screen().Set(0, kScreenHeight - 1, 9);
+    p.display().pixels.Set(0, kScreenHeight - 1, 9);
     p.Wait(0.1);
     EXPECT_EQ(p.shown.back(), (RowSpan{kScreenHeight - 1, kScreenHeight - 1}));
 
@@ -101,7 +101,7 @@ TEST(PlatformPresenting, APictureDrawnBetweenPollsGoesOutOnceAFrameAndAlwaysBefo
     ASSERT_EQ(p.shown.size(), 1u);
     // A program that draws and polls without waiting: the same frame.
     for (int step = 0; step < 5; ++step) {
-        p.screen().Set(step, 0, step + 1);
+        p.display().pixels.Set(step, 0, step + 1);
         p.ReadKey();
         p.now += 0.001;
     }
@@ -110,7 +110,7 @@ TEST(PlatformPresenting, APictureDrawnBetweenPollsGoesOutOnceAFrameAndAlwaysBefo
     p.ReadKey();
     EXPECT_EQ(p.shown.size(), 2u);
     // Whatever is drawn is on the screen while the program sleeps.
-    p.screen().Set(0, 50, 5);
+    p.display().pixels.Set(0, 50, 5);
     p.Wait(0.01);
     EXPECT_EQ(p.shown.size(), 3u);
 }
