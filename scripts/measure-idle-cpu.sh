@@ -3,7 +3,7 @@
 #   scripts/measure-idle-cpu.sh [KANALSIM [X11_CAPTURE]]
 # Without arguments it builds the release preset and measures that. Reports
 #   - the share of one core (from /proc/PID/stat) and the wake-ups a second
-#     (context switches of all threads, /proc/PID/task/*/status) over
+#     (voluntary context switches of all threads, /proc/PID/task/*/status) over
 #     IDLE_SECONDS (default 10) at the main menu, whose "?" blinks, and on
 #     the still notes panel after F1;
 #   - the start-up time from launch to the first shown frame (the main menu
@@ -30,35 +30,11 @@ for tool in Xvfb xdotool; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-stop() {  # PID
-  [ -n "$1" ] || return 0
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 30); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -9 "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
-cleanup() {
-  stop "$app_pid"
-  stop "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. tests/xvfb/xvfb_session.sh
+trap 'stop_session; rm -rf "$work"' EXIT
 
 # Room for the default scale 2 window.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-unset WAYLAND_DISPLAY
+start_xvfb "$work" 1920x1080x24 || { echo "Xvfb did not start" >&2; exit 1; }
 
 "$kanalsim" --headless --screenshot "$work/menu.png"
 # The main menu's blinking "?" (x, y, width, height): lit or dark, the menu is on the screen.
@@ -93,9 +69,6 @@ cpu_ticks() {  # utime + stime of the whole process
   read -r -a fields <<<"$stat"
   echo $(( fields[11] + fields[12] ))
 }
-switches() {
-  cat /proc/"$app_pid"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n }'
-}
 
 measure() {  # WHAT [KEY]
   launch
@@ -106,9 +79,9 @@ measure() {  # WHAT [KEY]
   fi
   local t0 c0 s0 t1 c1 s1 hz
   hz=$(getconf CLK_TCK)
-  t0=$(now_us) c0=$(cpu_ticks) s0=$(switches)
+  t0=$(now_us) c0=$(cpu_ticks) s0=$(wakeups)
   sleep "$idle_seconds"
-  t1=$(now_us) c1=$(cpu_ticks) s1=$(switches)
+  t1=$(now_us) c1=$(cpu_ticks) s1=$(wakeups)
   awk -v what="$1" -v dt=$(( t1 - t0 )) -v dc=$(( c1 - c0 )) -v ds=$(( s1 - s0 )) -v hz="$hz" 'BEGIN {
     printf "  %-32s %5.2f %% of one core, %6.1f wake-ups/s\n", what, 100 * dc / hz / (dt / 1e6), ds / (dt / 1e6) }'
   stop "$app_pid"

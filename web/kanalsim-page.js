@@ -1,6 +1,7 @@
 // The page around the program: shows its frames on the canvas, hands it the
 // keys, plays its tones, and saves screenshots. Loaded before kanalsim.js,
-// which runs the program through the Module defined here.
+// which runs the program through the Module defined here; kanalsim-wake.js
+// comes first.
 'use strict';
 
 const canvas = document.getElementById('screen');
@@ -29,15 +30,13 @@ function startAudio() {
   }
 }
 
-const kanalsimHost = {
+const kanalsimHost = withKeyWake({
   frames: 0,
-  keys: [],
   keyNames: new Set(),
   firstFrameMs: null,
   firstFrame: null,  // kept for the page's tests
   endedWith: null,
   tonesStarted: 0,
-  wake: null,  // ends the program's sleep early
 
   // Only the changed rows are drawn; the first frame brings all of them.
   show(bytes, width, height, firstRow, rows) {
@@ -87,23 +86,6 @@ const kanalsimHost = {
 
   // The program's own list of the named keys it takes.
   setKeyNames(names) { this.keyNames = new Set(names.split(' ')); },
-  pushKey(key) {
-    this.keys.push(key);
-    if (this.wake) this.wake();
-  },
-  takeKey() { return this.keys.shift(); },
-  // The program sleeps until its time is up or a key comes.
-  sleep(ms) {
-    return new Promise((resolve) => {
-      const done = () => {
-        clearTimeout(timer);
-        if (this.wake === done) this.wake = null;
-        resolve();
-      };
-      const timer = setTimeout(done, ms);
-      this.wake = done;
-    });
-  },
 
   ended(error) {
     this.endedWith = error || '';
@@ -112,7 +94,7 @@ const kanalsimHost = {
     document.getElementById('ended').hidden = false;
     document.getElementById('restart').focus();
   },
-};
+});
 
 var Module = {
   print: (text) => console.log(text),

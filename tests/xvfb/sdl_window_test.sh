@@ -25,23 +25,8 @@ done
 
 rm -rf "$out"
 mkdir -p "$out"
-xvfb_pid=""
-app_pid=""
-stop() {  # PID: asks first, so Xvfb removes its lock file
-  [ -n "$1" ] || return 0
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 30); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -9 "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-}
-cleanup() {
-  stop "$app_pid"
-  stop "$xvfb_pid"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/xvfb_session.sh"
+trap stop_session EXIT
 
 fail() {
   echo "FAIL: $*"
@@ -77,20 +62,7 @@ for delay in '' 0.6 0.7 0.8 0.9 1.0 1.1 1.2 1.3 1.4; do
 done
 [ ${#notes[@]} -ge 2 ] || fail "the headless notes pictures do not differ in the blinking \"?\""
 
-# Xvfb picks a free display itself and writes its number once it accepts
-# clients, so parallel runs do not collide.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset \
-  3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$out/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-  sleep 0.1
-done
-[ -s "$out/display" ] || fail "Xvfb gave no display number"
-display=$(tr -d '[:space:]' <"$out/display")
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY
+start_xvfb "$out" 1600x1200x24 || fail "Xvfb did not start"
 
 SDL_VIDEODRIVER=x11 "$kanalsim" --scale "$scale" --mute >"$out/kanalsim.log" 2>&1 &
 app_pid=$!
@@ -123,9 +95,6 @@ expect start "$out/start-expected.png"
 # Waiting at the menu, the window rests in the OS between the blink's
 # steps: a few wake-ups a second (it was hundreds when it polled). Counted,
 # not timed, so a busy machine does not change the verdict.
-wakeups() {
-  cat /proc/"$app_pid"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'
-}
 before=$(wakeups)
 sleep 2
 woke=$(( $(wakeups) - before ))
