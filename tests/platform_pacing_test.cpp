@@ -26,7 +26,7 @@ protected:
     void PumpEvents(bool) override {}
     void ShowPicture(const Display&, RowSpan changed) override { shown.push_back(changed); }
     double Clock() const override { return now; }
-    void Sleep(double seconds) override {
+    void SleepUpTo(double seconds) override {
         sleeps.push_back(seconds);
         now += seconds;
     }

@@ -85,7 +85,7 @@ void Platform::ServeTraps() {
 }
 
 void Platform::Present(bool now) {
-    if (output_ == Output::None) return;
+    if (!HasScreen()) return;
     const double t = Clock();
     if (!now && shown_ && t - last_show_ < kFrameSeconds) return;
     const std::uint64_t changes = display_.pixels.Changes();
@@ -118,7 +118,7 @@ void Platform::Present(bool now) {
 void Platform::SleepShowing(double seconds) {
     Present(true);
     idle_polls_ = 0;
-    Sleep(seconds);
+    SleepUpTo(seconds);
 }
 
 void Platform::OnIdlePoll() {

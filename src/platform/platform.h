@@ -91,10 +91,7 @@ public:
     void Beep();
 
 protected:
-    // A backend with a screen gets the picture through ShowPicture; one
-    // without (the headless one) never does.
-    enum class Output { Screen, None };
-    explicit Platform(Output output = Output::Screen) : output_(output) {}
+    Platform() = default;
 
     // Backend hooks: a backend presents pixels, reads events and starts
     // sounds. When to show, how long to sleep and how long a tone lasts
@@ -104,9 +101,12 @@ protected:
     // Shows the picture; `changed` holds every row that differs from the
     // picture shown last (all of them the first time and after RedrawAll).
     virtual void ShowPicture(const Display&, RowSpan /*changed*/) {}
+    // False for a backend without a screen (the headless one): it is never
+    // shown a picture, and no copy of one is kept for it.
+    virtual bool HasScreen() const { return true; }
     virtual double Clock() const = 0;
     // Sleeps until `seconds` have passed or an event arrived.
-    virtual void Sleep(double seconds) = 0;
+    virtual void SleepUpTo(double seconds) = 0;
     // Start a sound and return at once.
     virtual void StartTone(int hz, int ticks) = 0;  // ticks of kTimerTickHz
     virtual void StartBeep() = 0;                   // kBeepHz for kBeepSeconds
@@ -150,7 +150,6 @@ private:
 
     // What the screen shows, to skip unchanged pictures and find the
     // changed rows.
-    Output output_;
     std::optional<std::uint64_t> shown_changes_;
     std::unique_ptr<Framebuffer> shown_;
     Palette shown_palette_;

@@ -13,8 +13,7 @@ namespace {
 constexpr int kSpinPolls = 1000;
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::vector<ScriptItem> script)
-    : Platform(Output::None), script_(std::move(script)) {}
+HeadlessBackend::HeadlessBackend(std::vector<ScriptItem> script) : script_(std::move(script)) {}
 
 void HeadlessBackend::Append(const std::vector<ScriptItem>& items) {
     script_.insert(script_.end(), items.begin(), items.end());
@@ -60,7 +59,7 @@ void HeadlessBackend::Advance(double seconds) {
     }
 }
 
-void HeadlessBackend::Sleep(double seconds) {
+void HeadlessBackend::SleepUpTo(double seconds) {
     idle_polls_ = 0;
     double step = seconds;
     // Wake when a delayed key arrives, so a trapped key acts during the wait.

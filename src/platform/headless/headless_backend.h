@@ -43,8 +43,9 @@ public:
 
 protected:
     void PumpEvents(bool key_poll) override;
+    bool HasScreen() const override { return false; }
     double Clock() const override { return now_; }
-    void Sleep(double seconds) override;
+    void SleepUpTo(double seconds) override;
     void StartTone(int hz, int ticks) override { tones_.push_back({hz, ticks, now_, false}); }
     void StartBeep() override { tones_.push_back({0, 0, now_, true}); }
     bool InputExhausted() const override;

@@ -94,7 +94,7 @@ protected:
     void PumpEvents(bool key_poll) override;
     void ShowPicture(const Display& display, RowSpan changed) override { window_.Show(display, changed); }
     double Clock() const override;
-    void Sleep(double seconds) override;
+    void SleepUpTo(double seconds) override;
     void StartTone(int hz, int ticks) override { speaker_.Start(hz, ticks / kTimerTickHz); }
     void StartBeep() override { speaker_.Start(kBeepHz, kBeepSeconds); }
 
@@ -178,7 +178,7 @@ void SdlBackend::EndTitleNoteIfDue() {
     title_note_until_ = -1;
 }
 
-void SdlBackend::Sleep(double seconds) {
+void SdlBackend::SleepUpTo(double seconds) {
     // In the OS until the time is up or an event arrives (whole
     // milliseconds, rounded up, so a short rest cannot spin). With no event
     // to fill in this only waits: whatever arrives stays queued for the

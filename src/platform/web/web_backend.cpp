@@ -62,7 +62,7 @@ protected:
         kanalsim_show_rgba(rgba_.data(), kScreenWidth, kScreenHeight, changed.first, changed.last - changed.first + 1);
     }
     double Clock() const override { return NowSeconds() - start_; }
-    void Sleep(double seconds) override { kanalsim_sleep(std::max(0.0, seconds) * 1000); }
+    void SleepUpTo(double seconds) override { kanalsim_sleep(std::max(0.0, seconds) * 1000); }
     void StartTone(int hz, int ticks) override { kanalsim_start_tone(hz, ticks / kTimerTickHz); }
     void StartBeep() override { kanalsim_start_tone(kBeepHz, kBeepSeconds); }
 
