@@ -30,8 +30,8 @@ protected:
         sleeps.push_back(seconds);
         now += seconds;
     }
-    void StartTone(int hz, int ticks) override { sounds.push_back(std::to_string(hz) + "x" + std::to_string(ticks)); }
-    void StartBeep() override { sounds.push_back("beep"); }
+    void PlayTone(int hz, int ticks) override { sounds.push_back(std::to_string(hz) + "x" + std::to_string(ticks)); }
+    void PlayBeep() override { sounds.push_back("beep"); }
 };
 
 TEST(Framebuffer, ItsChangeCountMovesWithEveryWriteAndOnlyThen) {

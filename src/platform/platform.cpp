@@ -177,14 +177,14 @@ void Platform::Tone(int hz, int ticks) {
     Present(false);
     PumpEvents(false);
     ticks = std::max(0, ticks);
-    StartTone(hz, ticks);
+    PlayTone(hz, ticks);
     PassTime(ticks / kTimerTickHz);
 }
 
 void Platform::Beep() {
     Present(false);
     PumpEvents(false);
-    StartBeep();
+    PlayBeep();
     PassTime(kBeepSeconds);
 }
 

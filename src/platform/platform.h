@@ -107,9 +107,9 @@ protected:
     virtual double Clock() const = 0;
     // Sleeps until `seconds` have passed or an event arrived.
     virtual void SleepUpTo(double seconds) = 0;
-    // Start a sound and return at once.
-    virtual void StartTone(int hz, int ticks) = 0;  // ticks of kTimerTickHz
-    virtual void StartBeep() = 0;                   // kBeepHz for kBeepSeconds
+    // Start a sound and return at once: the platform lets its time pass.
+    virtual void PlayTone(int hz, int ticks) = 0;  // ticks of kTimerTickHz
+    virtual void PlayBeep() = 0;                   // kBeepHz for kBeepSeconds
     virtual bool InputExhausted() const { return false; }
     // A poll found no key. By default, many in a row without a wait give
     // the host a moment, so a loop that only polls cannot spin.

@@ -46,8 +46,8 @@ protected:
     bool HasScreen() const override { return false; }
     double Clock() const override { return now_; }
     void SleepUpTo(double seconds) override;
-    void StartTone(int hz, int ticks) override { tones_.push_back({hz, ticks, now_, false}); }
-    void StartBeep() override { tones_.push_back({0, 0, now_, true}); }
+    void PlayTone(int hz, int ticks) override { tones_.push_back({hz, ticks, now_, false}); }
+    void PlayBeep() override { tones_.push_back({0, 0, now_, true}); }
     bool InputExhausted() const override;
     void OnIdlePoll() override;
     void OnKeyTaken() override { key_taken_ = true; }

@@ -95,8 +95,8 @@ protected:
     void ShowPicture(const Display& display, RowSpan changed) override { window_.Show(display, changed); }
     double Clock() const override;
     void SleepUpTo(double seconds) override;
-    void StartTone(int hz, int ticks) override { speaker_.Start(hz, ticks / kTimerTickHz); }
-    void StartBeep() override { speaker_.Start(kBeepHz, kBeepSeconds); }
+    void PlayTone(int hz, int ticks) override { speaker_.Start(hz, ticks / kTimerTickHz); }
+    void PlayBeep() override { speaker_.Start(kBeepHz, kBeepSeconds); }
 
 private:
     void Handle(const SDL_Event& event);

@@ -63,8 +63,8 @@ protected:
     }
     double Clock() const override { return NowSeconds() - start_; }
     void SleepUpTo(double seconds) override { kanalsim_sleep(std::max(0.0, seconds) * 1000); }
-    void StartTone(int hz, int ticks) override { kanalsim_start_tone(hz, ticks / kTimerTickHz); }
-    void StartBeep() override { kanalsim_start_tone(kBeepHz, kBeepSeconds); }
+    void PlayTone(int hz, int ticks) override { kanalsim_start_tone(hz, ticks / kTimerTickHz); }
+    void PlayBeep() override { kanalsim_start_tone(kBeepHz, kBeepSeconds); }
 
 private:
     double start_;
