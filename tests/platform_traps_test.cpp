@@ -150,19 +150,16 @@ TEST(Traps, HandlersDoNotNestAndATrapKeyDuringOneRunsAfterIt) {
 
 TEST(Traps, TrapKeysCaughtDuringAHandlerRunAfterItInTheOrderTyped) {
     struct Case {
-        std::vector<Key> typed;  // during the F1 panel, before the key closing it
-        std::string log;
+        const char* script;  // F1, trap keys typed while its panel waits, then plain keys
+        const char* log;
     };
-    const std::vector<Case> cases = {
-        {{kF2, kF10}, "F1(a);F2(b);F10(c);"},
-        {{kF10, kF2}, "F1(a);F10(b);F2(c);"},
-        {{kF10, kLeft, kF2}, "F1(a);F10(b);L(c);F2(d);"},
+    const Case cases[] = {
+        {"<F1><F2><F10>abc", "F1(a);F2(b);F10(c);"},
+        {"<F1><F10><F2>abc", "F1(a);F10(b);F2(c);"},
+        {"<F1><F10><Left><F2>abcd", "F1(a);F10(b);L(c);F2(d);"},
     };
     for (const Case& c : cases) {
-        std::vector<ScriptItem> script = {Press(kF1)};
-        for (const Key& k : c.typed) script.push_back(Press(k));
-        for (std::size_t i = 0; i <= c.typed.size(); ++i) script.push_back(Press(std::string(1, static_cast<char>('a' + i))));
-        HeadlessBackend p(script);
+        HeadlessBackend p(ParseKeyScript(c.script));
         std::string log;
         const std::pair<TrapKey, const char*> traps[] = {
             {TrapKey::F1, "F1"}, {TrapKey::F2, "F2"}, {TrapKey::F10, "F10"}, {TrapKey::Left, "L"}};
@@ -170,10 +167,8 @@ TEST(Traps, TrapKeysCaughtDuringAHandlerRunAfterItInTheOrderTyped) {
             p.ArmTrap(trap);
             p.SetTrapHandler(trap, PanelHandler(p, log, name));
         }
-        // Every trap key is typed while the F1 panel waits for its key.
-        p.ServeTraps();
         ReadAll(p, log);
-        EXPECT_EQ(log, c.log) << "typed " << c.typed.size() << " trap keys during F1";
+        EXPECT_EQ(log, c.log) << c.script;
     }
 }
 
