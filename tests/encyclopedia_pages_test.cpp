@@ -57,7 +57,6 @@ public:
 
 protected:
     void PumpEvents(bool) override {}
-    void Present() override {}
     double Clock() const override { return now_; }
     void SleepUpTo(double seconds) override {
         now_ += seconds;

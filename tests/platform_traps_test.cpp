@@ -148,6 +148,30 @@ TEST(Traps, HandlersDoNotNestAndATrapKeyDuringOneRunsAfterIt) {
     EXPECT_EQ(log, "F1(a);F2(b);c;");
 }
 
+TEST(Traps, TrapKeysCaughtDuringAHandlerRunAfterItInTheOrderTyped) {
+    struct Case {
+        const char* script;  // F1, trap keys typed while its panel waits, then plain keys
+        const char* log;
+    };
+    const Case cases[] = {
+        {"<F1><F2><F10>abc", "F1(a);F2(b);F10(c);"},
+        {"<F1><F10><F2>abc", "F1(a);F10(b);F2(c);"},
+        {"<F1><F10><Left><F2>abcd", "F1(a);F10(b);L(c);F2(d);"},
+    };
+    for (const Case& c : cases) {
+        HeadlessBackend p(ParseKeyScript(c.script));
+        std::string log;
+        const std::pair<TrapKey, const char*> traps[] = {
+            {TrapKey::F1, "F1"}, {TrapKey::F2, "F2"}, {TrapKey::F10, "F10"}, {TrapKey::Left, "L"}};
+        for (const auto& [trap, name] : traps) {
+            p.ArmTrap(trap);
+            p.SetTrapHandler(trap, PanelHandler(p, log, name));
+        }
+        ReadAll(p, log);
+        EXPECT_EQ(log, c.log) << c.script;
+    }
+}
+
 TEST(Traps, AHandlerThatThrowsUnwindsTheWaitAndLeavesTrapsWorking) {
     // A new calculation abandons whatever runs by unwinding to the screen loop.
     HeadlessBackend p({Pause(0), Press(kF10), Pause(0), Press(kF10), Press("x")});

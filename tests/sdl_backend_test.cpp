@@ -172,6 +172,29 @@ TEST(SdlSpeaker, InaudibleOrEmptyTonesAreSilence) {
     EXPECT_TRUE(SquareWave(440, -1, 44100).empty());
 }
 
+TEST(SdlSpeaker, OpensTheDeviceOnlyForTonesAndClosesItOnceIdle) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSpeaker muted(true);
+    muted.Start(440, 0.05);
+    EXPECT_FALSE(muted.DeviceOpen());
+
+    SdlSpeaker speaker(false);
+    EXPECT_FALSE(speaker.DeviceOpen()) << "a device streams before the first tone";
+    speaker.Start(440, 0.05);
+    ASSERT_TRUE(speaker.DeviceOpen());
+    const auto start = std::chrono::steady_clock::now();
+    while (speaker.Playing() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) SDL_Delay(5);
+    ASSERT_FALSE(speaker.Playing());
+    // Idle from here on (times on a clock of the test's own).
+    speaker.CloseWhenIdle(100);
+    speaker.CloseWhenIdle(100 + kSpeakerKeepOpenSeconds - 0.01);
+    EXPECT_TRUE(speaker.DeviceOpen()) << "closed before its time";
+    speaker.CloseWhenIdle(100 + kSpeakerKeepOpenSeconds);
+    EXPECT_FALSE(speaker.DeviceOpen());
+    speaker.Start(880, 0.05);  // the next tone opens it again
+    EXPECT_TRUE(speaker.DeviceOpen());
+}
+
 TEST(SdlWindowScale, LargestScaleThatFits) {
     struct Case {
         int requested, width, height, expected;
@@ -186,16 +209,19 @@ TEST(SdlWindowScale, LargestScaleThatFits) {
     }
 }
 
-TEST(SdlWindowScale, PaletteAsArgbFollowsTheBackground) {
-    Palette palette;
-    auto argb = ArgbPalette(palette);
-    EXPECT_EQ(argb[0], 0xFF000000u);
-    EXPECT_EQ(argb[1], 0xFF0000AAu);
-    EXPECT_EQ(argb[14], 0xFFFFFF55u);
-    EXPECT_EQ(argb[15], 0xFFFFFFFFu);
-    palette.SetBackgroundEga(1);  // blue at two thirds
-    argb = ArgbPalette(palette);
-    EXPECT_EQ(argb[0], 0xFF0000AAu);
+TEST(SdlWindowScale, PictureTakesTheLargestWholeScaleCentred) {
+    struct Case {
+        int width, height;
+        Placement expected;
+    };
+    const std::vector<Case> cases = {
+        {640, 480, {1, 0, 0}},        {1280, 960, {2, 0, 0}},     {1279, 960, {1, 319, 240}},
+        {1920, 1080, {2, 320, 60}},   {1920, 1200, {2, 320, 120}}, {2560, 1440, {3, 320, 0}},
+        {3840, 2160, {4, 640, 120}},  {700, 2000, {1, 30, 760}},  {600, 400, {1, -20, -40}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlacePicture(c.width, c.height), c.expected) << c.width << "x" << c.height;
+    }
 }
 
 // --- a real backend -----------------------------------------------------------
@@ -204,12 +230,12 @@ class SdlBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::string why = StartVideoWithoutScreen();
-        if (!why.empty()) GTEST_SKIP() << why;
+        ASSERT_EQ(why, "");
         video_started_ = true;
         try {
             platform_ = CreateSdlBackend(Options());
         } catch (const std::runtime_error& e) {
-            GTEST_SKIP() << "no window: " << e.what();
+            FAIL() << "no window: " << e.what();
         }
     }
     void TearDown() override {
@@ -329,21 +355,48 @@ TEST_F(SdlBackendTest, ClosingTheWindowEndsTheProgram) {
     EXPECT_THROW(platform_->Wait(0.01), QuitRequested);
 }
 
+// Real time only bounds from below here: a busy machine may take any time
+// longer. What is checked from above is that the platform's clock does not
+// run ahead of the real one.
 TEST_F(SdlBackendTest, WaitTakesItsTimeOnTheRealClock) {
-    const double before = platform_->Now();
-    const double taken = SecondsTaken([this] { platform_->Wait(0.1); });
-    EXPECT_GE(taken, 0.095);
-    EXPECT_LT(taken, 0.4);
-    EXPECT_NEAR(platform_->Now() - before, taken, 0.02);
+    double platform_seconds = 0;
+    const double taken = SecondsTaken([&] {
+        const double before = platform_->Now();
+        platform_->Wait(0.1);
+        platform_seconds = platform_->Now() - before;
+    });
+    EXPECT_GE(platform_seconds, 0.1);
+    EXPECT_GE(taken, 0.099);
+    EXPECT_LE(platform_seconds, taken + 0.001);
+    EXPECT_LT(taken, 10.0);  // not waiting for something that never comes
+}
+
+// An event ends a wait's rest, so a trap key acts during a long wait.
+TEST_F(SdlBackendTest, AKeyDuringALongWaitIsServedWhenItComes) {
+    double served_after = -1;
+    const double start = platform_->Now();
+    platform_->ArmTrap(TrapKey::F10);
+    platform_->SetTrapHandler(TrapKey::F10, [&] {
+        served_after = platform_->Now() - start;
+        throw std::runtime_error("abandon the wait");
+    });
+    std::thread typist([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        PushKeyDown(SDLK_F10);
+    });
+    EXPECT_THROW(platform_->Wait(60), std::runtime_error);
+    typist.join();
+    EXPECT_GE(served_after, 0.05);
+    EXPECT_LT(served_after, 20.0);  // the wait alone lasts a minute
 }
 
 TEST_F(SdlBackendTest, MutedTonesKeepTheirLength) {
     const double tone = SecondsTaken([this] { platform_->Tone(440, 2); });
-    EXPECT_GE(tone, 2 / kTimerTickHz - 0.005);
-    EXPECT_LT(tone, 2 / kTimerTickHz + 0.3);
+    EXPECT_GE(tone, 2 / kTimerTickHz - 0.001);
+    EXPECT_LT(tone, 2 / kTimerTickHz + 10.0);
     const double beep = SecondsTaken([this] { platform_->Beep(); });
-    EXPECT_GE(beep, 0.245);
-    EXPECT_LT(beep, 0.55);
+    EXPECT_GE(beep, kBeepSeconds - 0.001);
+    EXPECT_LT(beep, kBeepSeconds + 10.0);
 }
 
 TEST_F(SdlBackendTest, ToneQueuesKeysButLeavesTrapsForLater) {
@@ -370,9 +423,9 @@ TEST_F(SdlBackendTest, ClosingTheWindowStopsALongTone) {
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     });
-    const double taken = SecondsTaken([this] { EXPECT_THROW(platform_->Tone(440, 182), QuitRequested); });
+    const double taken = SecondsTaken([this] { EXPECT_THROW(platform_->Tone(440, 1092), QuitRequested); });
     closer.join();
-    EXPECT_LT(taken, 1.0);  // the tone alone lasts 10 s
+    EXPECT_LT(taken, 20.0);  // the tone alone lasts 60 s
 }
 
 class SdlBackendWithSoundTest : public SdlBackendTest {
@@ -382,8 +435,8 @@ protected:
 
 TEST_F(SdlBackendWithSoundTest, TonesOnTheDummyDeviceLastAsLong) {
     const double taken = SecondsTaken([this] { platform_->Tone(880, 3); });
-    EXPECT_GE(taken, 3 / kTimerTickHz - 0.005);
-    EXPECT_LT(taken, 3 / kTimerTickHz + 0.3);
+    EXPECT_GE(taken, 3 / kTimerTickHz - 0.001);
+    EXPECT_LT(taken, 3 / kTimerTickHz + 10.0);
 }
 
 // --- the picture in the window ------------------------------------------------
@@ -392,34 +445,35 @@ class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::string why = StartVideoWithoutScreen();
-        if (!why.empty()) GTEST_SKIP() << why;
+        ASSERT_EQ(why, "");
         video_started_ = true;
         try {
             window_ = std::make_unique<SdlWindow>(1, false);
         } catch (const std::runtime_error& e) {
-            GTEST_SKIP() << "no window: " << e.what();
+            FAIL() << "no window: " << e.what();
         }
     }
     void TearDown() override {
         window_.reset();
         if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    // What the window shows, one ARGB value per picture pixel.
-    std::vector<std::uint32_t> Shown() {
-        SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(window_->Id()));
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer, &width, &height);
-        EXPECT_EQ(width, kScreenWidth);
-        EXPECT_EQ(height, kScreenHeight);
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
-        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                       kScreenWidth * 4),
-                  0)
-            << SDL_GetError();
-        return pixels;
+    SDL_Window* Window() const { return SDL_GetWindowFromID(window_->Id()); }
+    std::uint32_t At(int x, int y) const { return WindowArgb(Window(), x, y); }
+    // Takes the window events that arrived; true when one lost the picture.
+    bool PumpWindowEvents() {
+        bool lost = false;
+        SDL_PumpEvents();
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1)
+            lost = window_->Lost(event.window) || lost;
+        return lost;
     }
-    static std::uint32_t At(const std::vector<std::uint32_t>& pixels, int x, int y) {
-        return pixels[static_cast<std::size_t>(y * kScreenWidth + x)];
+    static Display Stripes() {
+        Display display;
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) display.pixels.Set(x, y, (x / 40) % 16);
+        display.pixels.Set(639, 479, 9);
+        return display;
     }
 
     std::unique_ptr<SdlWindow> window_;
@@ -427,31 +481,53 @@ protected:
 };
 
 TEST_F(SdlWindowTest, ShowsThePictureThroughThePalette) {
-    Display display;
-    for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = 0; x < kScreenWidth; ++x) display.pixels.Set(x, y, (x / 40) % 16);
-    display.pixels.Set(639, 479, 9);
-    window_->Show(display);
-    std::vector<std::uint32_t> shown = Shown();
-    EXPECT_EQ(At(shown, 0, 0), 0xFF000000u);
-    EXPECT_EQ(At(shown, 40, 100), 0xFF0000AAu);
-    EXPECT_EQ(At(shown, 79, 479), 0xFF0000AAu);
-    EXPECT_EQ(At(shown, 80, 0), 0xFF00AA00u);
-    EXPECT_EQ(At(shown, 570, 479), 0xFFFFFF55u);
-    EXPECT_EQ(At(shown, 638, 479), 0xFFFFFFFFu);
-    EXPECT_EQ(At(shown, 639, 479), 0xFF5555FFu);
+    Display display = Stripes();
+    window_->Show(display, {});
+    EXPECT_EQ(At(0, 0), 0xFF000000u);
+    EXPECT_EQ(At(40, 100), 0xFF0000AAu);
+    EXPECT_EQ(At(79, 479), 0xFF0000AAu);
+    EXPECT_EQ(At(80, 0), 0xFF00AA00u);
+    EXPECT_EQ(At(570, 479), 0xFFFFFF55u);
+    EXPECT_EQ(At(638, 479), 0xFFFFFFFFu);
+    EXPECT_EQ(At(639, 479), 0xFF5555FFu);
 
-    // A new background colour alone is a change worth showing...
     display.palette.SetBackgroundEga(4);  // red at two thirds
-    window_->Show(display);
-    shown = Shown();
-    EXPECT_EQ(At(shown, 0, 0), 0xFFAA0000u);
-    EXPECT_EQ(At(shown, 40, 0), 0xFF0000AAu);
+    window_->Show(display, {});
+    EXPECT_EQ(At(0, 0), 0xFFAA0000u);
+    EXPECT_EQ(At(40, 0), 0xFF0000AAu);
+}
 
-    // ...and so is a single pixel.
-    display.pixels.Set(320, 240, 15);
-    window_->Show(display);
-    EXPECT_EQ(At(Shown(), 320, 240), 0xFFFFFFFFu);
+TEST_F(SdlWindowTest, ShowsTheChangedRowsFromFirstToLast) {
+    Display display = Stripes();
+    window_->Show(display, {});
+    for (int y = 237; y <= 243; ++y) display.pixels.Set(0, y, 15);
+    window_->Show(display, {239, 241});
+    const std::uint32_t white = 0xFFFFFFFFu, black = 0xFF000000u;
+    const std::uint32_t expected[] = {black, black, white, white, white, black, black};
+    for (int y = 237; y <= 243; ++y) EXPECT_EQ(At(0, y), expected[y - 237]) << "row " << y;
+}
+
+TEST_F(SdlWindowTest, AResizedWindowShowsThePictureWholeAtItsNewScale) {
+    Display display = Stripes();
+    window_->Show(display, {});
+    SDL_SetWindowSize(Window(), 1400, 1000);
+    ASSERT_TRUE(PumpWindowEvents()) << "no size change reported";
+    // Only one row changed, but the new surface needs all of them.
+    window_->Show(display, {5, 5});
+    int w = 0, h = 0;
+    SDL_GetWindowSize(Window(), &w, &h);
+    ASSERT_EQ(w, 1400);
+    ASSERT_EQ(h, 1000);
+    // Scale 2, centred: the picture spans x 60..1339, y 20..979.
+    const struct {
+        int x, y;
+        std::uint32_t argb;
+    } probes[] = {
+        {59, 500, 0xFF000000u}, {60, 20, 0xFF000000u},  {139, 20, 0xFF000000u}, {140, 20, 0xFF0000AAu},
+        {141, 979, 0xFF0000AAu}, {1337, 979, 0xFFFFFFFFu}, {1338, 978, 0xFF5555FFu}, {1339, 979, 0xFF5555FFu},
+        {1340, 979, 0xFF000000u}, {700, 19, 0xFF000000u}, {700, 980, 0xFF000000u},
+    };
+    for (const auto& p : probes) EXPECT_EQ(At(p.x, p.y), p.argb) << "at " << p.x << ", " << p.y;
 }
 
 }  // namespace

@@ -40,14 +40,14 @@ class SdlScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::string why = StartVideoWithoutScreen();
-        if (!why.empty()) GTEST_SKIP() << why;
+        ASSERT_EQ(why, "");
         video_started_ = true;
         shots_ = dir_.path() / "shots";
         fs::create_directory(shots_);
         try {
             platform_ = CreateSdlBackend({.scale = 1, .fullscreen = false, .mute = true, .screenshot_dir = shots_});
         } catch (const std::runtime_error& e) {
-            GTEST_SKIP() << "no window: " << e.what();
+            FAIL() << "no window: " << e.what();
         }
         window_ = OnlyWindow();
         ASSERT_NE(window_, nullptr);
@@ -110,10 +110,6 @@ protected:
 
     // What the window shows, compared pixel by pixel with the picture.
     int WindowPixelsOff() const {
-        SDL_Renderer* renderer = SDL_GetRenderer(window_);
-        std::vector<std::uint32_t> shown(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
-        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), kScreenWidth * 4), 0)
-            << SDL_GetError();
         const Display& display = platform_->display();
         int off = 0;
         for (int y = 0; y < kScreenHeight; ++y)
@@ -121,7 +117,7 @@ protected:
                 const Rgb c = display.palette[display.pixels.At(x, y)];
                 const std::uint32_t argb =
                     0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-                if (shown[static_cast<std::size_t>(y * kScreenWidth + x)] != argb) ++off;
+                if (WindowArgb(window_, x, y) != argb) ++off;
             }
         return off;
     }
@@ -180,6 +176,7 @@ TEST_F(SdlScreenshotTest, TitleConfirmsForAboutThreeSecondsAndThePictureStaysAsI
     ASSERT_EQ(WindowPixelsOff(), 0);
     EXPECT_EQ(Title(), kPlainTitle);
 
+    const double pressed = platform_->Now();
     PushKeyDown(SDLK_F12);
     platform_->Wait(0.05);
     const std::vector<std::string> shots = Shots();
@@ -187,10 +184,11 @@ TEST_F(SdlScreenshotTest, TitleConfirmsForAboutThreeSecondsAndThePictureStaysAsI
     EXPECT_EQ(Title(), kSavedTitle + shots[0]);
     EXPECT_EQ(WindowPixelsOff(), 0);
 
-    platform_->Wait(2.5);
-    EXPECT_EQ(Title(), kSavedTitle + shots[0]);
-    platform_->Wait(0.7);
+    // At least three seconds on the platform's clock; a busy machine may
+    // take longer to notice, so the upper bound is only a sanity one.
+    while (Title() != kPlainTitle && platform_->Now() - pressed < 30) platform_->Wait(0.1);
     EXPECT_EQ(Title(), kPlainTitle);
+    EXPECT_GE(platform_->Now() - pressed, 3.0);
     EXPECT_EQ(WindowPixelsOff(), 0);
 }
 

@@ -1,6 +1,7 @@
 // The page around the program: shows its frames on the canvas, hands it the
 // keys, plays its tones, and saves screenshots. Loaded before kanalsim.js,
-// which runs the program through the Module defined here.
+// which runs the program through the Module defined here; kanalsim-wake.js
+// comes first.
 'use strict';
 
 const canvas = document.getElementById('screen');
@@ -9,29 +10,38 @@ const context = canvas.getContext('2d');
 const isMac = /Mac|iPhone|iPad/.test(navigator.platform || '');
 
 let audio = null;
+let output = null;  // every tone goes through this gain: the mute switch
 let nextToneStart = 0;
+let muted = false;
 
 // Browsers keep audio off until the user acts, so it starts on a key press.
 function startAudio() {
   try {
-    if (!audio) audio = new AudioContext();
+    if (!audio) {
+      audio = new AudioContext();
+      output = audio.createGain();
+      output.gain.value = muted ? 0 : 1;
+      output.connect(audio.destination);
+    }
     if (audio.state === 'suspended') audio.resume();
   } catch (e) {
     audio = null;  // no sound is no reason to stop
+    output = null;
   }
 }
 
-const kanalsimHost = {
+const kanalsimHost = withKeyWake({
   frames: 0,
-  keys: [],
   keyNames: new Set(),
   firstFrameMs: null,
   firstFrame: null,  // kept for the page's tests
   endedWith: null,
+  tonesStarted: 0,
 
-  show(bytes, width, height) {
+  // Only the changed rows are drawn; the first frame brings all of them.
+  show(bytes, width, height, firstRow, rows) {
     const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, firstRow, width, rows);
     if (this.firstFrameMs === null) {
       this.firstFrameMs = performance.now();
       this.firstFrame = pixels.slice();
@@ -41,7 +51,7 @@ const kanalsimHost = {
 
   // A soft square wave; the program waits out the tone itself.
   tone(hz, seconds) {
-    if (!audio || audio.state !== 'running' || seconds <= 0 || hz < 20 || hz > 20000) return;
+    if (muted || !audio || audio.state !== 'running' || seconds <= 0 || hz < 20 || hz > 20000) return;
     const now = audio.currentTime;
     // Back to back with the tone before, unless that one is long over.
     let start = Math.max(now, nextToneStart);
@@ -56,15 +66,26 @@ const kanalsimHost = {
     gain.gain.linearRampToValueAtTime(level, start + ramp);
     gain.gain.setValueAtTime(level, start + seconds - ramp);
     gain.gain.linearRampToValueAtTime(0, start + seconds);
-    osc.connect(gain).connect(audio.destination);
+    osc.connect(gain).connect(output);
     osc.start(start);
     osc.stop(start + seconds + 0.01);
     nextToneStart = start + seconds;
+    this.tonesStarted++;
   },
+
+  // The mute switch: silences tones that play and those to come.
+  setMuted(on) {
+    muted = on;
+    if (output) output.gain.value = on ? 0 : 1;
+    const button = document.getElementById('mute');
+    button.setAttribute('aria-pressed', String(on));
+    button.textContent = on ? 'Ton: aus' : 'Ton: an';
+  },
+  get muted() { return muted; },
+  outputLevel() { return output ? output.gain.value : null; },
 
   // The program's own list of the named keys it takes.
   setKeyNames(names) { this.keyNames = new Set(names.split(' ')); },
-  takeKey() { return this.keys.shift(); },
 
   ended(error) {
     this.endedWith = error || '';
@@ -73,7 +94,7 @@ const kanalsimHost = {
     document.getElementById('ended').hidden = false;
     document.getElementById('restart').focus();
   },
-};
+});
 
 var Module = {
   print: (text) => console.log(text),
@@ -100,7 +121,7 @@ function onKeyDown(e) {
   startAudio();
   if (e.isComposing || kanalsimHost.endedWith !== null) return;
   const key = { name: e.key, codePoint: codePointOf(e.key), modifiers: modifierBits(e) };
-  kanalsimHost.keys.push(key);
+  kanalsimHost.pushKey(key);
   // A key the program takes must not also scroll, move the focus or open
   // help; shortcuts stay the browser's (the program ignores them too).
   const text = key.codePoint >= 0 && ((key.modifiers & 8) !== 0 || (key.modifiers & 7) === 0);
@@ -145,6 +166,11 @@ document.getElementById('save').addEventListener('click', () => {
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }, 'image/png');
+  canvas.focus();
+});
+
+document.getElementById('mute').addEventListener('click', () => {
+  kanalsimHost.setMuted(!muted);
   canvas.focus();
 });
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/utf8.h"
+
 namespace kanalsim {
 
 namespace {
@@ -79,44 +81,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-struct Decoded {
-    char32_t code_point = 0;
-    std::size_t length = 1;  // bytes used, or the bad bytes to skip
-    bool ok = false;
-};
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// One UTF-8 sequence at the start of `in`. Overlong forms, surrogates and
-// values past U+10FFFF are rejected; a bad sequence is skipped as a whole
-// up to the first byte that cannot belong to it.
-Decoded DecodeUtf8(std::string_view in) {
-    const auto lead = static_cast<unsigned char>(in[0]);
-    if (lead < 0x80) return {lead, 1, true};
-    std::size_t length = 0;
-    char32_t min_value = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        min_value = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        min_value = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        min_value = 0x10000;
-    } else {
-        return {};
-    }
-    char32_t cp = lead & (0x7Fu >> length);
-    std::size_t used = 1;
-    for (; used < length; ++used) {
-        if (used >= in.size() || !IsContinuation(static_cast<unsigned char>(in[used]))) return {0, used, false};
-        cp = (cp << 6) | (static_cast<unsigned char>(in[used]) & 0x3Fu);
-    }
-    const bool valid = cp >= min_value && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-    return {cp, length, valid};
-}
-
 }  // namespace
 
 std::optional<std::uint8_t> Cp437FromUnicode(char32_t code_point) {
@@ -137,7 +101,7 @@ std::string Cp437FromUtf8(std::string_view utf8, bool* ok) {
     out.reserve(utf8.size());
     bool all_ok = true;
     while (!utf8.empty()) {
-        const Decoded d = DecodeUtf8(utf8);
+        const utf8::Decoded d = utf8::DecodeFirst(utf8);
         const std::optional<std::uint8_t> code = d.ok ? Cp437FromUnicode(d.code_point) : std::nullopt;
         if (code) {
             out += static_cast<char>(*code);

@@ -1,8 +1,17 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kanalsim {
+
+namespace {
+// Shown at most this often while the program draws and polls.
+constexpr double kFrameSeconds = 1.0 / 60;
+// Idle polls in a row, without a wait, before a poll gives the host a moment.
+constexpr int kSpinPolls = 10;
+constexpr double kSpinPauseSeconds = 0.001;
+}  // namespace
 
 std::optional<TrapKey> TrapKeyOf(const Key& k) {
     switch (key::ScanCode(k)) {
@@ -75,8 +84,50 @@ void Platform::ServeTraps() {
     RunPendingHandlers();
 }
 
+void Platform::Present(bool now) {
+    if (!HasScreen()) return;
+    const double t = Clock();
+    if (!now && shown_ && t - last_show_ < kFrameSeconds) return;
+    const std::uint64_t changes = display_.pixels.Changes();
+    if (!redraw_ && shown_changes_ == changes && display_.palette == shown_palette_) return;
+
+    RowSpan rows;
+    if (!shown_) {
+        shown_ = std::make_unique<Framebuffer>(display_.pixels);
+    } else if (redraw_ || display_.palette != shown_palette_) {
+        *shown_ = display_.pixels;
+    } else {
+        // Written, but perhaps with what was there: compare rows to find out.
+        const Framebuffer& now_drawn = display_.pixels;
+        const Framebuffer& shown = *shown_;
+        auto same = [&](int y) { return std::memcmp(now_drawn.Row(y), shown.Row(y), kScreenWidth) == 0; };
+        while (rows.first <= rows.last && same(rows.first)) ++rows.first;
+        while (rows.last >= rows.first && same(rows.last)) --rows.last;
+        shown_changes_ = changes;
+        if (rows.first > rows.last) return;
+        std::memcpy(shown_->Row(rows.first), now_drawn.Row(rows.first),
+                    static_cast<std::size_t>(rows.last - rows.first + 1) * kScreenWidth);
+    }
+    shown_changes_ = changes;
+    shown_palette_ = display_.palette;
+    redraw_ = false;
+    last_show_ = t;
+    ShowPicture(display_, rows);
+}
+
+void Platform::SleepShowing(double seconds) {
+    Present(true);
+    idle_polls_ = 0;
+    SleepUpTo(seconds);
+}
+
+void Platform::OnIdlePoll() {
+    if (++idle_polls_ < kSpinPolls) return;
+    SleepShowing(kSpinPauseSeconds);
+}
+
 void Platform::Poll() {
-    Present();
+    Present(false);
     // A caught key leaves room for the next one to arrive in the same poll.
     do {
         PumpEvents(true);
@@ -92,6 +143,7 @@ Key Platform::ReadKey() {
     if (queue_.empty()) return {};
     Key k = std::move(queue_.front());
     queue_.pop_front();
+    idle_polls_ = 0;
     OnKeyTaken();
     return k;
 }
@@ -103,14 +155,13 @@ bool Platform::KeyWaiting() {
 
 void Platform::Wait(double seconds) {
     const double deadline = Clock() + std::max(0.0, seconds);
-    Present();
+    Present(false);
     for (;;) {
         PumpEvents(false);
         RunPendingHandlers();
         const double remaining = deadline - Clock();
         if (remaining <= 0) return;
-        SleepUpTo(remaining);
-        Present();
+        SleepShowing(remaining);
     }
 }
 
@@ -118,21 +169,23 @@ void Platform::PassTime(double seconds) {
     const double end = Clock() + seconds;
     for (double left = seconds; left > 0; left = end - Clock()) {
         PumpEvents(false);
-        Present();
-        SleepUpTo(left);
+        SleepShowing(left);
     }
 }
 
 void Platform::Tone(int hz, int ticks) {
-    Present();
+    Present(false);
     PumpEvents(false);
-    PlayTone(hz, std::max(0, ticks));
+    ticks = std::max(0, ticks);
+    PlayTone(hz, ticks);
+    PassTime(ticks / kTimerTickHz);
 }
 
 void Platform::Beep() {
-    Present();
+    Present(false);
     PumpEvents(false);
     PlayBeep();
+    PassTime(kBeepSeconds);
 }
 
 }  // namespace kanalsim

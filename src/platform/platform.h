@@ -9,6 +9,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -43,9 +44,15 @@ inline constexpr double kTimerTickHz = 18.2;
 inline constexpr int kBeepHz = 800;
 inline constexpr double kBeepSeconds = 0.25;
 
+// Rows of the picture, first to last, both included.
+struct RowSpan {
+    int first = 0;
+    int last = kScreenHeight - 1;
+    friend bool operator==(const RowSpan&, const RowSpan&) = default;
+};
+
 class Platform {
 public:
-    Platform() = default;
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
     virtual ~Platform() = default;
@@ -63,7 +70,8 @@ public:
     // Key traps. Arming starts catching the key; the handler may be
     // installed later: a key caught before then is kept and served once a
     // handler is there. Disarming drops a caught key. While a handler runs,
-    // trapped keys are caught and served after it returns.
+    // trapped keys are caught and served after it returns, in the order
+    // they were typed.
     void ArmTrap(TrapKey key);
     void DisarmTrap(TrapKey key);
     bool TrapArmed(TrapKey key) const { return trap(key).armed; }
@@ -73,29 +81,44 @@ public:
     void ServeTraps();
 
     // Timer: waits serve the traps throughout; a handler's own time counts
-    // against the wait.
+    // against the wait. The host sleeps until the wait ends or input comes.
     void Wait(double seconds);
     double Now() const { return Clock(); }
 
-    // Tone generator: plays to its end before returning.
+    // Tone generator: plays to its end (on the clock, with or without
+    // sound) before returning.
     void Tone(int hz, int ticks);
     void Beep();
 
 protected:
-    // Backend hooks. key_poll tells a poll (ReadKey, KeyWaiting) from a wait.
+    Platform() = default;
+
+    // Backend hooks: a backend presents pixels, reads events and starts
+    // sounds. When to show, how long to sleep and how long a tone lasts
+    // are decided here, the same for every backend.
+    // key_poll tells a poll (ReadKey, KeyWaiting) from a wait.
     virtual void PumpEvents(bool key_poll) = 0;  // hand arrived keys to PushKey
-    virtual void Present() = 0;
+    // Shows the picture; `changed` holds every row that differs from the
+    // picture shown last (all of them the first time and after RedrawAll).
+    virtual void ShowPicture(const Display&, RowSpan /*changed*/) {}
+    // False for a backend without a screen (the headless one): it is never
+    // shown a picture, and no copy of one is kept for it.
+    virtual bool HasScreen() const { return true; }
     virtual double Clock() const = 0;
-    virtual void SleepUpTo(double seconds) = 0;  // may return early for new input
+    // Sleeps until `seconds` have passed or an event arrived.
+    virtual void SleepUpTo(double seconds) = 0;
+    // Start a sound and return at once: the platform lets its time pass.
     virtual void PlayTone(int hz, int ticks) = 0;  // ticks of kTimerTickHz
-    virtual void PlayBeep() = 0;
+    virtual void PlayBeep() = 0;                   // kBeepHz for kBeepSeconds
     virtual bool InputExhausted() const { return false; }
-    virtual void OnIdlePoll() {}
+    // A poll found no key. By default, many in a row without a wait give
+    // the host a moment, so a loop that only polls cannot spin.
+    virtual void OnIdlePoll();
     virtual void OnKeyTaken() {}  // ReadKey handed a key to the program
 
-    // Lets real time pass while keeping the host responsive, without
-    // serving traps: how a tone plays to its end.
-    void PassTime(double seconds);
+    // The host lost the shown picture (uncovered, resized): show all of it
+    // at the next chance.
+    void RedrawAll() { redraw_ = true; }
 
     void PushKey(Key key) { queue_.push_back(std::move(key)); }
     std::size_t QueuedKeys() const { return queue_.size(); }
@@ -111,12 +134,27 @@ private:
     bool HeadIsTrapped() const;
     void CatchHeadKey();
     bool RunPendingHandlers();  // true when it caught a key
+    // Shows the picture if it changed: at most once a frame unless `now`.
+    void Present(bool now);
+    void SleepShowing(double seconds);
+    // Lets time pass while keeping the host responsive, without serving
+    // traps: how a tone lasts its length.
+    void PassTime(double seconds);
 
     Display display_;
     std::deque<Key> queue_;
     std::array<Trap, kTrapKeyCount> traps_{};
     std::vector<TrapKey> pending_;  // caught, in the order pressed
     bool in_handler_ = false;
+    int idle_polls_ = 0;
+
+    // What the screen shows, to skip unchanged pictures and find the
+    // changed rows.
+    std::optional<std::uint64_t> shown_changes_;
+    std::unique_ptr<Framebuffer> shown_;
+    Palette shown_palette_;
+    bool redraw_ = true;
+    double last_show_ = 0;
 };
 
 }  // namespace kanalsim

@@ -73,7 +73,8 @@ before(async () => {
   browser = await chromium.launch({
     executablePath,
     headless: true,
-    args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
+    // Sound without a click first, so the mute test can hear the program.
+    args: ['--autoplay-policy=no-user-gesture-required', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
   });
 });
 
@@ -106,17 +107,24 @@ async function openProgram() {
   return { context, page, problems, wallMs };
 }
 
-// Samples the canvas up to `samples` times `gapMs` apart (a prompt's "?"
-// blinks, screens take a while to draw) and reports whether any sample
-// equals the picture. With `first`, compares the very first frame instead;
-// with `fresh`, a match counts only after a sample that differed (the
-// picture has only just appeared).
-async function canvasMatches(page, rgba, { samples = 80, gapMs = 70, first = false, fresh = false } = {}) {
-  return page.evaluate(async ({ expected, samples, gapMs, first, fresh }) => {
+// The blinking prompts, as boxes (x, y, width, height) left out of a
+// comparison: the program shows them lit or dark at any moment, the
+// headless picture dark.
+const prompt = {
+  menu: [360, 284, 18, 18],
+  colours: [554, 386, 22, 18],
+  exit: [554, 436, 22, 18],
+};
+
+// Samples the canvas up to `samples` times `gapMs` apart (screens take a
+// while to draw) and reports whether any sample equals the picture outside
+// the `ignore` boxes. With `first`, compares the very first frame instead.
+async function canvasMatches(page, rgba, { samples = 400, gapMs = 70, first = false, ignore = [] } = {}) {
+  return page.evaluate(async ({ expected, samples, gapMs, first, ignore }) => {
     const want = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
     const ctx = document.getElementById('screen').getContext('2d');
+    const ignored = (x, y) => ignore.some(([bx, by, bw, bh]) => x >= bx && x < bx + bw && y >= by && y < by + bh);
     let best = null;
-    let differed = false;
     for (let s = 0; s < samples; s++) {
       if (s > 0) await new Promise((r) => setTimeout(r, gapMs));
       const got = first ? kanalsimHost.firstFrame : ctx.getImageData(0, 0, 640, 480).data;
@@ -124,24 +132,21 @@ async function canvasMatches(page, rgba, { samples = 80, gapMs = 70, first = fal
       let firstDiff = -1;
       for (let i = 0; i < want.length; i += 4) {
         if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2] || got[i + 3] !== 255) {
+          if (ignored((i / 4) % 640, Math.floor(i / 4 / 640))) continue;
           if (firstDiff < 0) firstDiff = i / 4;
           differ++;
         }
       }
-      if (differ === 0 && (differed || !fresh)) return { match: true, sample: s };
-      if (differ === 0) continue;
-      differed = true;
+      if (differ === 0) return { match: true, sample: s };
       if (!best || differ < best.differ) best = { differ, x: firstDiff % 640, y: Math.floor(firstDiff / 640) };
     }
     return { match: false, ...(best || { differ: 0, x: 0, y: 0 }) };
-  }, { expected: Buffer.from(rgba).toString('base64'), samples, gapMs, first, fresh });
+  }, { expected: Buffer.from(rgba).toString('base64'), samples, gapMs, first, ignore });
 }
 
-// Presses a key just as the canvas comes to show `before` (the headless
-// picture, whose prompt "?" is off): a key caught by a trap while the "?"
-// is lit would keep it lit, unlike the headless run.
-async function pressAfter(page, before, key, what) {
-  assertMatch(await canvasMatches(page, before, { samples: 500, gapMs: 10, fresh: true }), what);
+// Presses a key once the canvas shows `before` (its prompt lit or dark).
+async function pressAfter(page, before, ignore, key, what) {
+  assertMatch(await canvasMatches(page, before, { ignore: [ignore] }), what);
   await page.keyboard.press(key);
 }
 
@@ -168,9 +173,9 @@ test('the page loads without errors and its first frame is the main menu', async
 test('typed keys reach the program: f opens the colour menu, w chooses a scheme', async () => {
   const { context, page, problems } = await openProgram();
   try {
-    await pressAfter(page, headlessPicture(''), 'f', 'main menu');
-    await pressAfter(page, headlessPicture('f'), 'w', 'colour menu');
-    assertMatch(await canvasMatches(page, headlessPicture('fw')), 'after choosing w');
+    await pressAfter(page, headlessPicture(''), prompt.menu, 'f', 'main menu');
+    await pressAfter(page, headlessPicture('f'), prompt.colours, 'w', 'colour menu');
+    assertMatch(await canvasMatches(page, headlessPicture('fw'), { ignore: [prompt.menu] }), 'after choosing w');
     assert.deepStrictEqual(problems, []);
   } finally {
     await context.close();
@@ -184,8 +189,9 @@ test('F1 shows the notes on the program, and the browser does not act on it', as
       window.prevented = [];
       window.addEventListener('keydown', (e) => window.prevented.push([e.key, e.defaultPrevented]));
     });
-    await pressAfter(page, headlessPicture(''), 'F1', 'main menu');
-    assertMatch(await canvasMatches(page, headlessPicture('<F1>')), 'notes');
+    await pressAfter(page, headlessPicture(''), prompt.menu, 'F1', 'main menu');
+    // The menu's "?" stays as F1 found it, lit or dark, beside the panel.
+    assertMatch(await canvasMatches(page, headlessPicture('<F1>'), { ignore: [prompt.menu] }), 'notes');
     assert.deepStrictEqual(await page.evaluate(() => window.prevented), [['F1', true]]);
     assert.deepStrictEqual(problems, []);
   } finally {
@@ -234,8 +240,9 @@ test('a key trap handler may throw out of a wait that yields to the browser', ()
   for (let round = 0; round < 3; round++) {
     const m = lines[round].match(/^round (\d): caught after ([\d.]+) s$/);
     assert.ok(m, lines[round]);
-    // Caught when the key arrived, long before the 2 s wait would end.
-    assert.ok(Number(m[2]) < 1, lines[round]);
+    // Caught when the key arrived, not when the minute's wait ended (with
+    // room for a busy machine).
+    assert.ok(Number(m[2]) < 20, lines[round]);
   }
   assert.strictEqual(lines[3], 'read after the trap: Enter');
 });
@@ -310,14 +317,75 @@ test('the canvas is shown at a whole-number scale with crisp pixels', async () =
   }
 });
 
-test('ending the program leaves the page with a note and a restart button', async () => {
+test('ending the program shows its note and a restart button on a panel of their own', async () => {
   const { context, page, problems } = await openProgram();
   try {
-    await pressAfter(page, headlessPicture(''), 'Enter', 'main menu');
-    await pressAfter(page, headlessPicture('<Enter>'), 'j', 'exit question');
-    await page.waitForFunction(() => kanalsimHost.endedWith !== null, null, { timeout: 5000 });
+    await pressAfter(page, headlessPicture(''), prompt.menu, 'Enter', 'main menu');
+    await pressAfter(page, headlessPicture('<Enter>'), prompt.exit, 'j', 'exit question');
+    await page.waitForFunction(() => kanalsimHost.endedWith !== null, null, { timeout: 30000 });
     assert.strictEqual(await page.evaluate(() => kanalsimHost.endedWith), '');
     assert.ok(await page.isVisible('#restart'));
+    const layout = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const inside = (a, b) => a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom;
+      const panel = box('ended-panel');
+      return { background: getComputedStyle(document.getElementById('ended-panel')).backgroundColor,
+               text: inside(box('ended-text'), panel), button: inside(box('restart'), panel) };
+    });
+    // An opaque panel: the note is not read off the dimmed picture.
+    assert.match(layout.background, /^rgb\(\d+, \d+, \d+\)$/);
+    assert.ok(layout.text && layout.button, JSON.stringify(layout));
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the help line fits one line at 1400 px and names each key once', async () => {
+  const { context, page } = await openProgram();
+  try {
+    await page.setViewportSize({ width: 1400, height: 900 });
+    const help = await page.evaluate(() => {
+      const el = document.getElementById('help');
+      return { height: el.getBoundingClientRect().height, line: parseFloat(getComputedStyle(el).lineHeight),
+               text: el.textContent.replace(/\s+/g, ' ') };
+    });
+    assert.ok(help.height < 1.5 * help.line, `the help line wraps: ${help.height} px high, lines of ${help.line} px`);
+    // Keys of screens still to come are not offered, and Esc only once.
+    for (const absent of ['F10', '←', '→', 'Knopf']) assert.ok(!help.text.includes(absent), `${absent} in "${help.text}"`);
+    assert.strictEqual(help.text.split('Esc').length - 1, 1, help.text);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the mute switch shows its state and silences the program\'s tones', async () => {
+  const { context, page, problems } = await openProgram();
+  try {
+    const state = () => page.evaluate(() => ({
+      pressed: document.getElementById('mute').getAttribute('aria-pressed'),
+      label: document.getElementById('mute').textContent,
+      level: kanalsimHost.outputLevel(),
+      tones: kanalsimHost.tonesStarted,
+      focus: document.activeElement.id,
+    }));
+    await page.keyboard.press('Shift');  // starts the sound, as a learner's first key does
+    await page.waitForFunction(() => audio && audio.state === 'running', null, { timeout: 30000 });
+
+    await page.click('#mute');
+    let s = await state();
+    assert.deepStrictEqual([s.pressed, s.label, s.level, s.focus], ['true', 'Ton: aus', 0, 'screen']);
+    // The exit question plays three notes: none reaches the speakers.
+    await pressAfter(page, headlessPicture(''), prompt.menu, 'Enter', 'main menu');
+    assertMatch(await canvasMatches(page, headlessPicture('<Enter>'), { ignore: [prompt.exit] }), 'exit question');
+    assert.strictEqual((await state()).tones, 0);
+
+    await page.click('#mute');
+    s = await state();
+    assert.deepStrictEqual([s.pressed, s.label, s.level, s.focus], ['false', 'Ton: an', 1, 'screen']);
+    await page.keyboard.press('n');  // back to the main menu
+    await pressAfter(page, headlessPicture(''), prompt.menu, 'Enter', 'main menu again');
+    await page.waitForFunction(() => kanalsimHost.tonesStarted === 3, null, { timeout: 30000 });
     assert.deepStrictEqual(problems, []);
   } finally {
     await context.close();

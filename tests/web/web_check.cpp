@@ -24,7 +24,7 @@ struct Abandon : std::runtime_error {
 // clang-format off
 EM_JS(void, press_later, (const char* name, int ms), {
     const n = UTF8ToString(name);
-    setTimeout(() => kanalsimHost.keys.push({ name: n, codePoint: -1, modifiers: 0 }), ms);
+    setTimeout(() => kanalsimHost.pushKey({ name: n, codePoint: -1, modifiers: 0 }), ms);
 });
 // clang-format on
 
@@ -43,7 +43,7 @@ int PrintKeys(int argc, char** argv) {
     return 0;
 }
 
-// Several rounds: F1 arrives during a long wait; its handler sleeps once
+// Several rounds: F1 arrives during a minute's wait; its handler sleeps once
 // more and throws; the caller catches and the backend goes on working.
 int TrapThrowsOutOfWait() {
     std::unique_ptr<Platform> platform = CreateWebBackend();
@@ -56,7 +56,7 @@ int TrapThrowsOutOfWait() {
         press_later("F1", 30);
         const double start = platform->Now();
         try {
-            platform->Wait(2.0);
+            platform->Wait(60.0);
             std::printf("round %d: wait ended without the trap\n", round);
         } catch (const Abandon&) {
             std::printf("round %d: caught after %.2f s\n", round, platform->Now() - start);
@@ -67,7 +67,7 @@ int TrapThrowsOutOfWait() {
     press_later("Enter", 20);
     Key k;
     const double start = platform->Now();
-    while ((k = platform->ReadKey()).empty() && platform->Now() - start < 2) {}
+    while ((k = platform->ReadKey()).empty() && platform->Now() - start < 60) {}
     std::printf("read after the trap: %s\n", k == key::Char(key::kEnter) ? "Enter" : "nothing");
     return 0;
 }

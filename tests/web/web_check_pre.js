@@ -1,8 +1,7 @@
-// Stands in for the page when the backend runs under node.
-globalThis.kanalsimHost = {
-  keys: [],
+// Stands in for the page when the backend runs under node (after
+// web/kanalsim-wake.js).
+globalThis.kanalsimHost = withKeyWake({
   show() {},
   tone() {},
   setKeyNames(names) { this.keyNames = names; },
-  takeKey() { return this.keys.shift(); },
-};
+});

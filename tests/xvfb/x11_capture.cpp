@@ -1,15 +1,19 @@
-// Captures the kanalsim window from an X server and, given a PNG of the
-// expected picture, compares the two pixel for pixel.
+// Captures the kanalsim window from an X server and, given PNGs of the
+// pictures it may show, waits until it shows one of them.
 //
 //   x11_capture [--window ID | --name TITLE] --out FILE.png
-//               [--compare EXPECTED.png [--tries N] [--interval-ms MS]]
-//               [--wait-edge [--timeout-ms MS] [--steady-ms MS]]
+//               [--compare EXPECTED.png]... [--timeout-ms MS] [--first]
+//               [--ignore X,Y,W,H]...
 //
-// --compare takes up to N captures MS apart and stops at the first exact
-// match; the picture blinks, so one capture may catch a moment the expected
-// picture does not show. --wait-edge polls quickly instead and returns as
-// soon as a match follows a mismatch (the blink has just switched off), or
-// once every capture matched for --steady-ms (nothing visible blinks).
+// The window may show the picture at any whole-number scale; each window
+// pixel is compared with the picture pixel it enlarges. --compare (given
+// once per allowed picture) captures until two captures in a row are
+// identical and equal one of them: a settled frame, not a moment caught
+// between two drawing steps. --first takes the first capture that equals
+// one instead and prints when it was taken (for start-up timing). --name
+// waits up to the timeout for the window to appear. --ignore leaves a box of
+// the picture out of every comparison (a prompt that blinks, say).
+// Prints the matching picture's file (and with --first, "at UNIX_NS").
 // Exit status: 0 match (or captured), 1 no match, 2 usage or X error. On no
 // match the closest capture goes to --out and a summary to --out + ".txt".
 
@@ -21,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,18 +43,22 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr int kPollMs = 10;
+constexpr int kPollMs = 15;
+constexpr int kFirstPollMs = 1;
+
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
 
 struct Options {
     std::optional<Window> window;
     std::string name = "kanalsim";
     std::string out;
-    std::string compare;
-    int tries = 8;
-    int interval_ms = 70;
-    bool wait_edge = false;
-    int timeout_ms = 3000;
-    int steady_ms = 500;
+    std::vector<std::string> compare;
+    int timeout_ms = 20000;
+    bool first = false;
+    std::vector<Box> ignore;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
@@ -89,23 +98,24 @@ Options Parse(int argc, char** argv) {
         } else if (arg == "--out") {
             o.out = value();
         } else if (arg == "--compare") {
-            o.compare = value();
-        } else if (arg == "--tries") {
-            o.tries = std::max(1, ToInt(value(), "--tries"));
-        } else if (arg == "--interval-ms") {
-            o.interval_ms = ToInt(value(), "--interval-ms");
-        } else if (arg == "--wait-edge") {
-            o.wait_edge = true;
+            o.compare.push_back(value());
         } else if (arg == "--timeout-ms") {
             o.timeout_ms = ToInt(value(), "--timeout-ms");
-        } else if (arg == "--steady-ms") {
-            o.steady_ms = ToInt(value(), "--steady-ms");
+        } else if (arg == "--ignore") {
+            const std::string v = value();
+            Box b;
+            char tail = 0;
+            if (std::sscanf(v.c_str(), "%d,%d,%d,%d%c", &b.x, &b.y, &b.w, &b.h, &tail) != 4)
+                Usage("bad box (X,Y,W,H): " + v);
+            o.ignore.push_back(b);
+        } else if (arg == "--first") {
+            o.first = true;
         } else {
             Usage("unknown argument: " + std::string(arg));
         }
     }
     if (o.out.empty()) Usage("--out FILE.png is required");
-    if (o.wait_edge && o.compare.empty()) Usage("--wait-edge needs --compare");
+    if (o.first && o.compare.empty()) Usage("--first needs --compare");
     return o;
 }
 
@@ -145,12 +155,20 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
 
 class Capturer {
 public:
-    explicit Capturer(const Options& o) : display_(XOpenDisplay(nullptr)) {
+    Capturer(const Options& o, Clock::time_point deadline) : display_(XOpenDisplay(nullptr)), name_(o.name) {
         if (!display_) throw std::runtime_error("cannot open the X display (DISPLAY unset?)");
         XSetErrorHandler(OnXError);
-        const std::optional<Window> w = o.window ? o.window : FindByName(display_, DefaultRootWindow(display_), o.name);
-        if (!w) throw std::runtime_error("no window named \"" + o.name + "\"");
-        window_ = *w;
+        by_name_ = !o.window;
+        for (;;) {
+            std::optional<Window> w = o.window;
+            if (!w) w = FindByName(display_, DefaultRootWindow(display_), o.name);
+            if (w) {
+                window_ = *w;
+                return;
+            }
+            if (Clock::now() >= deadline) throw std::runtime_error("no window named \"" + o.name + "\"");
+            std::this_thread::sleep_for(std::chrono::milliseconds(kFirstPollMs));
+        }
     }
     Capturer(const Capturer&) = delete;
     Capturer& operator=(const Capturer&) = delete;
@@ -162,47 +180,73 @@ public:
         XWindowAttributes attributes{};
         if (!XGetWindowAttributes(display_, window_, &attributes) || g_x_error) {
             problem = "window attributes unavailable";
+            // SDL may replace a new window by another of the same name
+            // (when its renderer needs other visuals): look again.
+            if (by_name_) {
+                g_x_error = 0;
+                if (auto w = FindByName(display_, DefaultRootWindow(display_), name_)) window_ = *w;
+            }
             return std::nullopt;
         }
-        if (attributes.width != kWidth || attributes.height != kHeight) {
-            problem = "window is " + std::to_string(attributes.width) + "x" + std::to_string(attributes.height) +
-                      ", not 640x480";
+        const int w = attributes.width, h = attributes.height;
+        if (w < kWidth || w % kWidth != 0 || h * kWidth != w * kHeight) {
+            problem = "window is " + std::to_string(w) + "x" + std::to_string(h) + ", not a multiple of 640x480";
             return std::nullopt;
         }
-        XImage* image = XGetImage(display_, window_, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+        XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                                  AllPlanes, ZPixmap);
         XSync(display_, False);
         if (!image || g_x_error) {
             if (image) XDestroyImage(image);
             problem = "XGetImage failed (window not viewable?), X error " + std::to_string(g_x_error);
             return std::nullopt;
         }
-        RgbImage rgb{kWidth, kHeight, std::vector<Rgb>(static_cast<std::size_t>(kWidth * kHeight))};
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const unsigned long p = XGetPixel(image, x, y);
-                rgb.pixels[static_cast<std::size_t>(y * kWidth + x)] = {
+        RgbImage rgb{w, h, std::vector<Rgb>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h))};
+        // Read 32-bit pixels straight from the image: XGetPixel costs a call
+        // per pixel, too slow for timing the first frame.
+        const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
+        for (int y = 0; y < h; ++y) {
+            const char* row = image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
+            for (int x = 0; x < w; ++x) {
+                unsigned long p = 0;
+                if (direct) {
+                    std::uint32_t v = 0;
+                    std::memcpy(&v, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+                    p = v;
+                } else {
+                    p = XGetPixel(image, x, y);
+                }
+                rgb.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = {
                     Channel(p, image->red_mask), Channel(p, image->green_mask), Channel(p, image->blue_mask)};
             }
+        }
         XDestroyImage(image);
         return rgb;
     }
 
 private:
     ::Display* display_;
+    std::string name_;
+    bool by_name_ = false;
     Window window_ = 0;
 };
 
 struct Difference {
     long count = 0;
-    int left = kWidth, top = kHeight, right = -1, bottom = -1;
+    int left = 0, top = 0, right = -1, bottom = -1;
     int first_x = -1, first_y = -1;
 };
 
-Difference Compare(const RgbImage& expected, const RgbImage& actual) {
-    Difference d;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            if (expected.At(x, y) == actual.At(x, y)) continue;
+// Window pixel (x, y) shows picture pixel (x / scale, y / scale).
+Difference Compare(const RgbImage& expected, const RgbImage& actual, const std::vector<Box>& ignore) {
+    const int scale = actual.width / kWidth;
+    Difference d{0, actual.width, actual.height, -1, -1, -1, -1};
+    auto ignored = [&ignore](int px, int py) {
+        return std::any_of(ignore.begin(), ignore.end(), [=](const Box& b) { return b.Contains(px, py); });
+    };
+    for (int y = 0; y < actual.height; ++y)
+        for (int x = 0; x < actual.width; ++x) {
+            if (expected.At(x / scale, y / scale) == actual.At(x, y) || ignored(x / scale, y / scale)) continue;
             if (d.count++ == 0) d.first_x = x, d.first_y = y;
             d.left = std::min(d.left, x);
             d.right = std::max(d.right, x);
@@ -218,19 +262,35 @@ std::string Hex(Rgb c) {
     return text;
 }
 
-void Report(const Options& o, const RgbImage& expected, const RgbImage* closest, const Difference& d,
-            int captures, const std::string& problem) {
-    std::string summary = "window does not match " + o.compare + " after " + std::to_string(captures) +
-                          " captures\n";
-    if (closest) {
-        kanalsim::WritePng(*closest, o.out);
-        summary += "closest capture: " + o.out + "\n";
-        summary += "differing pixels: " + std::to_string(d.count) + " of " + std::to_string(kWidth * kHeight) + "\n";
-        summary += "bounding box: x " + std::to_string(d.left) + ".." + std::to_string(d.right) + ", y " +
-                   std::to_string(d.top) + ".." + std::to_string(d.bottom) + "\n";
-        summary += "first difference at (" + std::to_string(d.first_x) + ", " + std::to_string(d.first_y) +
-                   "): expected " + Hex(expected.At(d.first_x, d.first_y)) + ", window " +
-                   Hex(closest->At(d.first_x, d.first_y)) + "\n";
+struct Closest {
+    std::optional<RgbImage> capture;
+    Difference difference;
+    std::size_t expected = 0;
+};
+
+void Report(const Options& o, const std::vector<RgbImage>& expected, const Closest& closest, int captures,
+            const std::string& problem) {
+    std::string summary = "window shows none of the " + std::to_string(expected.size()) +
+                          " allowed pictures as a settled frame within " + std::to_string(o.timeout_ms) + " ms (" +
+                          std::to_string(captures) + " captures)\n";
+    if (closest.capture) {
+        const Difference& d = closest.difference;
+        const RgbImage& want = expected[closest.expected];
+        const int scale = closest.capture->width / kWidth;
+        kanalsim::WritePng(*closest.capture, o.out);
+        summary += "closest capture: " + o.out + " (" + o.compare[closest.expected] + ", scale " +
+                   std::to_string(scale) + ")\n";
+        summary += "differing pixels: " + std::to_string(d.count) + " of " +
+                   std::to_string(closest.capture->width * closest.capture->height) + "\n";
+        if (d.count > 0) {
+            summary += "bounding box: x " + std::to_string(d.left) + ".." + std::to_string(d.right) + ", y " +
+                       std::to_string(d.top) + ".." + std::to_string(d.bottom) + "\n";
+            summary += "first difference at (" + std::to_string(d.first_x) + ", " + std::to_string(d.first_y) +
+                       "): expected " + Hex(want.At(d.first_x / scale, d.first_y / scale)) + ", window " +
+                       Hex(closest.capture->At(d.first_x, d.first_y)) + "\n";
+        } else {
+            summary += "it matched, but the next capture differed each time (never settled)\n";
+        }
     } else {
         summary += "no capture succeeded: " + problem + "\n";
     }
@@ -241,48 +301,53 @@ void Report(const Options& o, const RgbImage& expected, const RgbImage* closest,
     }
 }
 
+long long UnixNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 int Run(const Options& o) {
-    Capturer capturer(o);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(o.timeout_ms);
+    std::vector<RgbImage> expected;
+    for (const std::string& file : o.compare) {
+        expected.push_back(kanalsim::ReadPng(file));
+        if (expected.back().width != kWidth || expected.back().height != kHeight)
+            throw std::runtime_error(file + " is not 640x480");
+    }
+    Capturer capturer(o, deadline);
     std::string problem;
-    if (o.compare.empty()) {
+    if (expected.empty()) {
         const std::optional<RgbImage> shot = capturer.Capture(problem);
         if (!shot) throw std::runtime_error(problem);
         kanalsim::WritePng(*shot, o.out);
         return 0;
     }
 
-    const RgbImage expected = kanalsim::ReadPng(o.compare);
-    if (expected.width != kWidth || expected.height != kHeight) throw std::runtime_error(o.compare + " is not 640x480");
-    std::optional<RgbImage> closest;
-    Difference best;
+    Closest closest;
+    std::optional<RgbImage> previous;
     int captures = 0;
-    const auto start = Clock::now();
-    auto elapsed_ms = [&] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    };
-    bool mismatch_seen = false;
-    auto steady_since = Clock::now();
     for (;;) {
+        const long long taken_at = UnixNanoseconds();
+        std::optional<RgbImage> shot = capturer.Capture(problem);
         ++captures;
-        if (std::optional<RgbImage> shot = capturer.Capture(problem)) {
-            const Difference d = Compare(expected, *shot);
-            if (d.count == 0) {
-                if (!o.wait_edge || mismatch_seen) return 0;
-                const auto steady = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - steady_since);
-                if (steady.count() >= o.steady_ms) return 0;
-            } else {
-                mismatch_seen = true;
-                steady_since = Clock::now();
+        if (shot) {
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                const Difference d = Compare(expected[i], *shot, o.ignore);
+                const bool settled = o.first || (previous && *previous == *shot);
+                if (d.count == 0 && settled) {
+                    std::printf("%s", o.compare[i].c_str());
+                    if (o.first) std::printf(" at %lld", taken_at);
+                    std::printf("\n");
+                    return 0;
+                }
+                if (!closest.capture || d.count < closest.difference.count) closest = {shot, d, i};
             }
-            if (!closest || d.count < best.count) closest = std::move(shot), best = d;
-        } else {
-            steady_since = Clock::now();
         }
-        const bool done = o.wait_edge ? elapsed_ms() >= o.timeout_ms : captures >= o.tries;
-        if (done) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(o.wait_edge ? kPollMs : o.interval_ms));
+        previous = std::move(shot);
+        if (Clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(o.first ? kFirstPollMs : kPollMs));
     }
-    Report(o, expected, closest ? &*closest : nullptr, best, captures, problem);
+    Report(o, expected, closest, captures, problem);
     return 1;
 }
 

@@ -65,16 +65,6 @@ void HeadlessBackend::SleepUpTo(double seconds) {
     Advance(step);
 }
 
-void HeadlessBackend::PlayTone(int hz, int ticks) {
-    tones_.push_back({hz, ticks, now_, false});
-    Advance(ticks / kTimerTickHz);
-}
-
-void HeadlessBackend::PlayBeep() {
-    tones_.push_back({0, 0, now_, true});
-    Advance(kBeepSeconds);
-}
-
 bool HeadlessBackend::InputExhausted() const {
     for (std::size_t i = next_; i < script_.size(); ++i)
         if (script_.KindAt(i) != ScriptItem::Kind::Wait) return false;

@@ -44,11 +44,11 @@ public:
 
 protected:
     void PumpEvents(bool key_poll) override;
-    void Present() override {}
+    bool HasScreen() const override { return false; }
     double Clock() const override { return now_; }
     void SleepUpTo(double seconds) override;
-    void PlayTone(int hz, int ticks) override;
-    void PlayBeep() override;
+    void PlayTone(int hz, int ticks) override { tones_.push_back({hz, ticks, now_, false}); }
+    void PlayBeep() override { tones_.push_back({0, 0, now_, true}); }
     bool InputExhausted() const override;
     void OnIdlePoll() override;
     void OnKeyTaken() override {

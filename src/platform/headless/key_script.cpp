@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/cp437.h"
+#include "base/utf8.h"
 
 // Names are case-sensitive: "<enter>" is an error whose message suggests
 // "<Enter>", so every script spells a key the same way.
@@ -111,7 +112,6 @@ public:
 
 private:
     void Decode();
-    std::optional<std::pair<char32_t, std::size_t>> DecodeAt(std::size_t offset) const;
     std::string Where(std::size_t index) const;
     std::pair<std::size_t, std::size_t> LineAndColumn(std::size_t index) const;
     std::size_t End(std::size_t index) const { return index + 1 < chars_.size() ? chars_[index + 1].begin : utf8_.size(); }
@@ -122,34 +122,6 @@ private:
     bool multi_line_ = false;
 };
 
-// A code point and its length in bytes, or nothing for malformed UTF-8
-// (overlong forms, surrogates and values past U+10FFFF included).
-std::optional<std::pair<char32_t, std::size_t>> ScriptText::DecodeAt(std::size_t offset) const {
-    const auto byte = [this](std::size_t i) { return static_cast<std::uint8_t>(utf8_[i]); };
-    const std::uint8_t lead = byte(offset);
-    if (lead < 0x80) return std::pair{static_cast<char32_t>(lead), std::size_t{1}};
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1Fu, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0Fu, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07u, smallest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (offset + length > utf8_.size()) return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t next = byte(offset + i);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
-    return std::pair{code, length};
-}
-
 void ScriptText::Decode() {
     if (utf8_.size() > kMaxKeyScriptBytes) {
         throw KeyScriptError("key script: longer than " + std::string(kMaxKeyScriptSize) + " (" +
@@ -159,11 +131,11 @@ void ScriptText::Decode() {
     std::size_t offset = 0;
     if (utf8_.starts_with("\xEF\xBB\xBF")) offset = 3;
     while (offset < utf8_.size()) {
-        const auto decoded = DecodeAt(offset);
-        if (!decoded) FailAtByte("malformed UTF-8", offset);
-        chars_.push_back({decoded->first, static_cast<std::uint32_t>(offset)});
-        if (decoded->first == '\n') multi_line_ = true;
-        offset += decoded->second;
+        const utf8::Decoded decoded = utf8::DecodeFirst(utf8_.substr(offset));
+        if (!decoded.ok) FailAtByte("malformed UTF-8", offset);
+        chars_.push_back({decoded.code_point, static_cast<std::uint32_t>(offset)});
+        if (decoded.code_point == '\n') multi_line_ = true;
+        offset += decoded.length;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -16,23 +18,67 @@ namespace kanalsim {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kLongestSleepMs = 10;
 constexpr double kTitleNoteSeconds = 3;
 constexpr const char* kTitle = "kanalsim";
 
-// Holds the video subsystem for as long as the backend lives.
+bool UserChoseVideoDriver() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
+bool Set(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+// SDL's fallbacks when no screen can be reached: they open windows nobody
+// sees, so the program would run invisibly until killed.
+bool ShowsNothing(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+std::string NoDisplayMessage() {
+    std::string why = "DISPLAY is not set";
+    if (Set("DISPLAY"))
+        why = std::string("cannot reach DISPLAY=") + SDL_getenv("DISPLAY");
+    else if (Set("WAYLAND_DISPLAY"))
+        why = std::string("cannot reach WAYLAND_DISPLAY=") + SDL_getenv("WAYLAND_DISPLAY");
+    return "no display (" + why + "); --headless runs without one";
+}
+
+// Holds the video subsystem for as long as the backend lives. Unless the
+// user chose a driver, only the desktops the environment names are tried:
+// SDL would go on to off-screen drivers, and its Wayland attempt prints
+// its own complaint when there is no Wayland.
 class SdlVideo {
 public:
     SdlVideo() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+        const bool chosen = UserChoseVideoDriver();
+#if !defined(_WIN32) && !defined(__APPLE__)
+        if (!chosen) {
+            std::string desktops;
+            if (Set("DISPLAY")) desktops = "x11";
+            if (Set("WAYLAND_DISPLAY")) desktops += desktops.empty() ? "wayland" : ",wayland";
+            if (desktops.empty()) throw NoDisplay(NoDisplayMessage());
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, desktops.c_str());
+        }
+#endif
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            if (chosen) throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+            throw NoDisplay(NoDisplayMessage());
+        }
+        if (!chosen && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw NoDisplay(NoDisplayMessage());
+        }
     }
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
     ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+// Presents pixels, reads events and starts sounds; when to do which is the
+// platform's business.
 class SdlBackend : public Platform {
 public:
     explicit SdlBackend(const SdlOptions& options)
@@ -46,21 +92,17 @@ public:
 
 protected:
     void PumpEvents(bool key_poll) override;
-    void Present() override { ShowIfDue(false); }
+    void ShowPicture(const Display& display, RowSpan changed) override { window_.Show(display, changed); }
     double Clock() const override;
     void SleepUpTo(double seconds) override;
-    void PlayTone(int hz, int ticks) override { Sound(hz, ticks / kTimerTickHz); }
-    void PlayBeep() override { Sound(kBeepHz, kBeepSeconds); }
-    void OnIdlePoll() override { SDL_Delay(1); }
+    void PlayTone(int hz, int ticks) override { speaker_.Start(hz, ticks / kTimerTickHz); }
+    void PlayBeep() override { speaker_.Start(kBeepHz, kBeepSeconds); }
 
 private:
     void Handle(const SDL_Event& event);
     void HandleKeyDown(const SDL_KeyboardEvent& event);
-    void ShowIfDue(bool now);
     void SaveScreenshot();
     void EndTitleNoteIfDue();
-    void Sound(int hz, double seconds);
-    void SleepBriefly(double seconds) const;
 
     SdlVideo video_;  // first in, last out
     SdlWindow window_;
@@ -69,7 +111,6 @@ private:
     double title_note_until_ = -1;  // when the title returns to its plain form
     Uint64 start_;
     double ticks_per_second_;
-    double last_show_ = -1;
     // Modifiers of the last key press: its text follows it as its own event.
     Uint16 text_modifiers_ = KMOD_NONE;
 };
@@ -82,6 +123,7 @@ void SdlBackend::PumpEvents(bool) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     EndTitleNoteIfDue();
+    speaker_.CloseWhenIdle(Clock());
 }
 
 void SdlBackend::Handle(const SDL_Event& event) {
@@ -89,8 +131,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_QUIT: throw QuitRequested();
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw QuitRequested();
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                window_.MarkStale();
+            if (window_.Lost(event.window)) RedrawAll();
             break;
         case SDL_KEYDOWN: HandleKeyDown(event.key); break;
         case SDL_TEXTINPUT:
@@ -104,7 +145,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
 void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& event) {
     text_modifiers_ = event.keysym.mod;
     if (event.keysym.sym == SDLK_F11) {
-        if (!event.repeat) window_.ToggleFullscreen();
+        if (!event.repeat) {
+            window_.ToggleFullscreen();
+            RedrawAll();
+        }
         return;
     }
     if (event.keysym.sym == SDLK_F12) {
@@ -113,13 +157,6 @@ void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& event) {
     }
     Key k = KeyFromKeyDown(event.keysym.sym, event.keysym.mod);
     if (!k.empty()) PushKey(std::move(k));
-}
-
-void SdlBackend::ShowIfDue(bool now) {
-    const double t = Clock();
-    if (!now && last_show_ >= 0 && t - last_show_ < kFrameSeconds) return;
-    window_.Show(display());
-    last_show_ = t;
 }
 
 void SdlBackend::SaveScreenshot() {
@@ -141,23 +178,15 @@ void SdlBackend::EndTitleNoteIfDue() {
     title_note_until_ = -1;
 }
 
-void SdlBackend::SleepBriefly(double seconds) const {
-    const int ms = std::clamp(static_cast<int>(seconds * 1000), 0, kLongestSleepMs);
-    // With no event to fill in, this only waits: whatever arrives stays
-    // queued for the next pump.
-    SDL_WaitEventTimeout(nullptr, ms);
-}
-
 void SdlBackend::SleepUpTo(double seconds) {
-    ShowIfDue(true);
-    SleepBriefly(seconds);
-}
-
-void SdlBackend::Sound(int hz, double seconds) {
-    // Timed by the clock, not by the sound, so a tone lasts as long when
-    // there is no sound.
-    speaker_.Start(hz, seconds);
-    PassTime(seconds);
+    // In the OS until the time is up or an event arrives (whole
+    // milliseconds, rounded up, so a short rest cannot spin). With no event
+    // to fill in this only waits: whatever arrives stays queued for the
+    // next pump.
+    double until = seconds;
+    if (title_note_until_ >= 0) until = std::min(until, std::max(0.0, title_note_until_ - Clock()));
+    const double ms = std::ceil(std::clamp(until, 0.0, 24 * 3600.0) * 1000);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/platform.h"
 
@@ -19,7 +20,14 @@ struct SdlOptions {
     std::filesystem::path screenshot_dir = ".";
 };
 
-// Throws std::runtime_error when no window can be opened.
+// There is no screen to open a window on (and no SDL_VIDEODRIVER chose to
+// run without one): what() is one line for the user.
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws NoDisplay, or std::runtime_error when no window can be opened.
 std::unique_ptr<Platform> CreateSdlBackend(const SdlOptions& options);
 
 }  // namespace kanalsim

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/cp437.h"
+#include "base/utf8.h"
 
 namespace kanalsim {
 
@@ -22,38 +23,6 @@ std::optional<Key> KeypadCursorKey(SDL_Keycode code) {
         case SDLK_KP_PERIOD: return key::Extended(key::kDelete);
         default: return std::nullopt;
     }
-}
-
-// Decodes one UTF-8 sequence at `pos` and moves past it; nullopt for a
-// malformed one (then `pos` moves by one byte).
-std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80) return lead;
-    int follow = 0;
-    char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        follow = 1;
-        cp = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        follow = 2;
-        cp = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        follow = 3;
-        cp = lead & 0x07u;
-    } else {
-        return std::nullopt;
-    }
-    const std::size_t start = pos;
-    for (int i = 0; i < follow; ++i) {
-        if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) {
-            pos = start;
-            return std::nullopt;
-        }
-        cp = (cp << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3Fu);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[follow] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-    return cp;
 }
 
 }  // namespace
@@ -86,15 +55,11 @@ Key KeyFromKeyDown(SDL_Keycode code, Uint16 modifiers) {
 
 std::vector<Key> KeysFromText(std::string_view text) {
     std::vector<Key> keys;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const auto cp = NextCodePoint(text, pos);
-        if (!cp) continue;
-        const auto code = Cp437FromUnicode(*cp);
-        // Control codes come as key presses, never as text: a typed picture
-        // character such as U+263A must not act as Ctrl+A.
-        if (!code || *code < 32 || *code == 127) continue;
-        keys.push_back(key::Char(static_cast<char>(*code)));
+    while (!text.empty()) {
+        const utf8::Decoded d = utf8::DecodeFirst(text);
+        text.remove_prefix(d.length);
+        if (!d.ok) continue;
+        if (Key k = key::Typed(Cp437FromUnicode(d.code_point)); !k.empty()) keys.push_back(std::move(k));
     }
     return keys;
 }

@@ -30,13 +30,14 @@ std::vector<std::int16_t> SquareWave(int hz, double seconds, int sample_rate) {
     return samples;
 }
 
-SdlSpeaker::SdlSpeaker(bool mute) {
-    if (mute) return;
+bool SdlSpeaker::Open() {
+    if (device_ != 0) return true;
+    if (mute_ || failed_) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "kanalsim: no sound: %s\n", SDL_GetError());
-        return;
+        failed_ = true;
+        return false;
     }
-    audio_initialised_ = true;
     SDL_AudioSpec wanted{};
     wanted.freq = kSpeakerSampleRate;
     wanted.format = AUDIO_S16SYS;
@@ -46,25 +47,39 @@ SdlSpeaker::SdlSpeaker(bool mute) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
         std::fprintf(stderr, "kanalsim: no sound: %s\n", SDL_GetError());
-        return;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        failed_ = true;
+        return false;
     }
     SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
-SdlSpeaker::~SdlSpeaker() {
-    if (device_ != 0) {
-        SDL_ClearQueuedAudio(device_);
-        SDL_CloseAudioDevice(device_);
-    }
-    if (audio_initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void SdlSpeaker::Close() {
+    if (device_ == 0) return;
+    SDL_ClearQueuedAudio(device_);
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
 }
 
 void SdlSpeaker::Start(int hz, double seconds) {
-    if (device_ == 0) return;
     const std::vector<std::int16_t> samples = SquareWave(hz, seconds, kSpeakerSampleRate);
-    if (samples.empty()) return;
+    if (samples.empty() || !Open()) return;
     const auto bytes = static_cast<Uint32>(samples.size() * sizeof(std::int16_t));
     SDL_QueueAudio(device_, samples.data(), bytes);
+    idle_since_ = -1;
+}
+
+void SdlSpeaker::CloseWhenIdle(double now) {
+    if (device_ == 0) return;
+    if (SDL_GetQueuedAudioSize(device_) > 0) {
+        idle_since_ = -1;
+    } else if (idle_since_ < 0) {
+        idle_since_ = now;
+    } else if (now - idle_since_ >= kSpeakerKeepOpenSeconds) {
+        Close();
+    }
 }
 
 }  // namespace kanalsim

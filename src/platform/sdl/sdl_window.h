@@ -1,14 +1,17 @@
 #pragma once
 // The window that shows the picture: integer scaled with crisp pixels, black
-// bars around it when the window's shape does not fit.
+// bars around it when the window's shape does not fit. It draws into the
+// window's own surface, which on X11 is shared memory with the X server: no
+// renderer to create at start-up, and a change sends only its rows.
 
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "platform/display.h"
+#include "platform/platform.h"
 
 namespace kanalsim {
 
@@ -16,8 +19,14 @@ namespace kanalsim {
 // an area of the given size.
 int FittingScale(int requested, int area_width, int area_height);
 
-// The ARGB8888 value of each palette entry.
-std::array<std::uint32_t, 16> ArgbPalette(const Palette& palette);
+// Where the picture goes in a window of the given size: the largest whole
+// scale that fits (at least 1), centred.
+struct Placement {
+    int scale = 1;
+    int left = 0, top = 0;
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+Placement PlacePicture(int window_width, int window_height);
 
 class SdlWindow {
 public:
@@ -28,25 +37,26 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
-    // Shows the picture unless it is the one already on the screen.
-    void Show(const Display& display);
-    // The window was uncovered or resized: draw it again on the next Show.
-    void MarkStale() { stale_ = true; }
+    // Shows the rows `changed` of the picture; after the window lost what
+    // it showed (see Lost), every row.
+    void Show(const Display& display, RowSpan changed);
+    // Whether a window event took the shown picture away: the caller must
+    // then show every row again.
+    bool Lost(const SDL_WindowEvent& event);
     void ToggleFullscreen();
     void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
     bool Fullscreen() const;
     Uint32 Id() const { return SDL_GetWindowID(window_); }
 
 private:
-    bool Unchanged(const Display& display, const std::array<std::uint32_t, 16>& argb) const;
-    void Upload(const Framebuffer& pixels, const std::array<std::uint32_t, 16>& argb);
+    bool TakeSurface();
+    // Sends the drawn rows to the screen when `update`.
+    void Draw(const Display& display, RowSpan rows, Placement at, bool update);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    Framebuffer shown_;
-    std::array<std::uint32_t, 16> shown_palette_{};
-    bool stale_ = true;
+    SDL_Surface* surface_ = nullptr;  // the window's; replaced when its size changes
+    bool surface_stale_ = true;
+    std::vector<std::uint32_t> converted_;  // for surfaces of other than 32 bits a pixel
 };
 
 }  // namespace kanalsim

@@ -12,12 +12,9 @@ namespace kanalsim {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kLongestSleepMs = 10;
-
 // clang-format off
-EM_JS(void, kanalsim_show_rgba, (const unsigned char* rgba, int width, int height), {
-    kanalsimHost.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, kanalsim_show_rgba, (const unsigned char* rgba, int width, int height, int first_row, int rows), {
+    kanalsimHost.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, first_row, rows);
 });
 // The page queues key presses and the program fetches them: calling into
 // the program while it sleeps (ASYNCIFY) would run on its unwound stack.
@@ -35,10 +32,16 @@ EM_JS(void, kanalsim_set_key_names, (const char* names), {
 EM_JS(void, kanalsim_start_tone, (int hz, double seconds), {
     kanalsimHost.tone(hz, seconds);
 });
+// Resolves when the time is up or the page has a key for the program.
+EM_ASYNC_JS(void, kanalsim_sleep, (double ms), {
+    await kanalsimHost.sleep(ms);
+});
 // clang-format on
 
 double NowSeconds() { return emscripten_get_now() / 1000.0; }
 
+// Presents pixels, reads key presses and starts sounds; when to do which
+// is the platform's business.
 class WebBackend : public Platform {
 public:
     WebBackend() : start_(NowSeconds()), rgba_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4) {
@@ -54,66 +57,35 @@ protected:
             if (!k.empty()) PushKey(std::move(k));
         }
     }
-    void Present() override { ShowIfDue(false); }
-    double Clock() const override { return NowSeconds() - start_; }
-    void SleepUpTo(double seconds) override {
-        ShowIfDue(true);
-        SleepBriefly(seconds);
+    void ShowPicture(const Display& display, RowSpan changed) override {
+        RgbaFromDisplay(display, rgba_.data(), changed);
+        kanalsim_show_rgba(rgba_.data(), kScreenWidth, kScreenHeight, changed.first, changed.last - changed.first + 1);
     }
-    void PlayTone(int hz, int ticks) override { Sound(hz, ticks / kTimerTickHz); }
-    void PlayBeep() override { Sound(kBeepHz, kBeepSeconds); }
-    // A loop that only polls the keyboard must still let the page run.
-    void OnIdlePoll() override { emscripten_sleep(1); }
+    double Clock() const override { return NowSeconds() - start_; }
+    void SleepUpTo(double seconds) override { kanalsim_sleep(std::max(0.0, seconds) * 1000); }
+    void PlayTone(int hz, int ticks) override { kanalsim_start_tone(hz, ticks / kTimerTickHz); }
+    void PlayBeep() override { kanalsim_start_tone(kBeepHz, kBeepSeconds); }
 
 private:
-    void ShowIfDue(bool now);
-    void Sound(int hz, double seconds);
-    static void SleepBriefly(double seconds) {
-        emscripten_sleep(static_cast<unsigned>(std::clamp(static_cast<int>(seconds * 1000), 0, kLongestSleepMs)));
-    }
-
     double start_;
-    double last_show_ = -1;
     std::vector<unsigned char> rgba_;
-    Framebuffer shown_;
-    std::array<Rgb, 16> shown_palette_{};
-    bool shown_once_ = false;
 };
-
-void WebBackend::ShowIfDue(bool now) {
-    const double t = Clock();
-    if (!now && last_show_ >= 0 && t - last_show_ < kFrameSeconds) return;
-    const Display& d = display();
-    std::array<Rgb, 16> palette{};
-    for (int i = 0; i < 16; ++i) palette[static_cast<std::size_t>(i)] = d.palette[i];
-    if (shown_once_ && palette == shown_palette_ && d.pixels == shown_) return;
-    RgbaFromDisplay(d, rgba_.data());
-    kanalsim_show_rgba(rgba_.data(), kScreenWidth, kScreenHeight);
-    shown_ = d.pixels;
-    shown_palette_ = palette;
-    shown_once_ = true;
-    last_show_ = t;
-}
-
-void WebBackend::Sound(int hz, double seconds) {
-    // Timed by the clock, not by the sound, so a tone lasts as long when
-    // there is no sound.
-    kanalsim_start_tone(hz, seconds);
-    PassTime(seconds);
-}
 
 }  // namespace
 
-void RgbaFromDisplay(const Display& display, unsigned char* rgba) {
+void RgbaFromDisplay(const Display& display, unsigned char* rgba, RowSpan rows) {
     std::array<std::array<unsigned char, 4>, 16> lut{};
     for (int i = 0; i < 16; ++i) {
         const Rgb c = display.palette[i];
         lut[static_cast<std::size_t>(i)] = {c.r, c.g, c.b, 255};
     }
-    const std::uint8_t* src = display.pixels.Data();
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i, rgba += 4) {
-        const auto& c = lut[src[i] & 15];
-        std::copy(c.begin(), c.end(), rgba);
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const std::uint8_t* src = display.pixels.Row(y);
+        unsigned char* out = rgba + static_cast<std::size_t>(y) * kScreenWidth * 4;
+        for (int x = 0; x < kScreenWidth; ++x, out += 4) {
+            const auto& c = lut[src[x] & 15];
+            std::copy(c.begin(), c.end(), out);
+        }
     }
 }
 

@@ -12,7 +12,8 @@ namespace kanalsim {
 
 std::unique_ptr<Platform> CreateWebBackend();
 
-// The picture as RGBA bytes, four per pixel, read through the palette.
-void RgbaFromDisplay(const Display& display, unsigned char* rgba);
+// The picture's rows as RGBA bytes, four per pixel, read through the
+// palette, into their place in a whole picture's buffer.
+void RgbaFromDisplay(const Display& display, unsigned char* rgba, RowSpan rows = {});
 
 }  // namespace kanalsim

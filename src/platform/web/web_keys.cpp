@@ -61,11 +61,7 @@ std::string DomKeyNames() {
 Key KeyFromDomKeyDown(std::string_view name, long code_point, int modifiers) {
     if (code_point < 0) return NamedKey(name);
     if (!DomModifiersAllowText(modifiers)) return {};
-    const auto code = Cp437FromUnicode(static_cast<char32_t>(code_point));
-    // Control codes come as named keys, never as text: a typed picture
-    // character such as U+263A must not act as Ctrl+A.
-    if (!code || *code < 32 || *code == 127) return {};
-    return key::Char(static_cast<char>(*code));
+    return key::Typed(Cp437FromUnicode(static_cast<char32_t>(code_point)));
 }
 
 }  // namespace kanalsim

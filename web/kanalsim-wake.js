@@ -1,0 +1,26 @@
+// The program's waits sleep until their time is up or a key comes: the key
+// queue and the sleep that a key cuts short. Shared by the page and by the
+// node check of the browser backend (tests/web).
+'use strict';
+
+function withKeyWake(host) {
+  host.keys = [];
+  host.wake = null;  // ends the program's sleep early
+  host.pushKey = function (key) {
+    this.keys.push(key);
+    if (this.wake) this.wake();
+  };
+  host.takeKey = function () { return this.keys.shift(); };
+  host.sleep = function (ms) {
+    return new Promise((resolve) => {
+      const done = () => {
+        clearTimeout(timer);
+        if (this.wake === done) this.wake = null;
+        resolve();
+      };
+      const timer = setTimeout(done, ms);
+      this.wake = done;
+    });
+  };
+  return host;
+}
