@@ -61,6 +61,16 @@ struct Program {
     Key menuKey;
     Key exitKey;
     Key selectionKey;  // the key that ended the circuit overview
+
+    // Signal views.
+    Key resultMenuKey;   // the key that ended the result menu
+    Key afterViewsKey;   // the key that ended the after-views menu
+    float maxU2pp = 0;   // V, largest undistorted output swing of the last oscillogram
+    // The channel the new calculation (F10) reopens its circuit for: the
+    // main menu and the type pages draw their symbols by switching
+    // channelPolarity, so it is kept apart from there.
+    std::string newCalculationPolarity;
+    std::string newCalculationPrefix;
 };
 
 }  // namespace kanalsim
