@@ -14,6 +14,7 @@
 #include "base/cp437.h"
 #include "catalogue/descriptions.h"
 #include "support/overlay.h"
+#include "views/result_stage.h"
 
 namespace kanalsim {
 namespace {
@@ -22,6 +23,7 @@ namespace {
 std::vector<ScreenText> DescriptionTexts() {
     std::vector<ScreenText> texts;
     AddDescriptionTexts(texts);
+    AddResultStageTexts(texts);
     return texts;
 }
 

@@ -55,15 +55,6 @@ constexpr ScreenText kLeadingPhase[] = {
     {390, 553, Label, 1, "phi u2/u1", &ColourScheme::fgYellow},
 };
 
-std::span<const ScreenText> PhaseLabelsOf(int circuit) {
-    switch (circuit) {
-        case 1: case 4: case 7: return kLaggingPhase;
-        case 2: case 5: case 8: return kLeadingPhase;
-        case 3: case 6: case 9: return std::span(kLeadingPhase).first(3);
-        default: return {};
-    }
-}
-
 // The 20 Hz and 20 kHz lines reach below the frame: the audio band.
 struct IntermediateLine {
     float m;
@@ -185,7 +176,7 @@ void DrawFrequencyResponseFrame(Program& p) {
     }
     DrawText(p, {kUBTextY, kPlotLeft, Label, 1, "UB=" + p.record.UBText + "V"}, c.fgBlue);
     DrawTexts(p, kLabels);
-    DrawTexts(p, PhaseLabelsOf(p.circuitNumber));
+    DrawTexts(p, PhaseLabels(p.circuitNumber));
 }
 
 void DrawSourceFrequencyResponse(Program& p) { DrawFrequencyResponse(p, FrequencyVariant::Source); }
@@ -199,6 +190,17 @@ void PlayToneCue(Program& p) {
     for (float hz : {p.notes.C5, p.notes.G5, p.notes.C5, p.notes.E5}) {
         p.PlayNote(hz, 5);
         p.platform.ServeTraps();
+    }
+}
+
+std::span<const ScreenText> FrequencyResponseLabels() { return kLabels; }
+
+std::span<const ScreenText> PhaseLabels(int circuit) {
+    switch (circuit) {
+        case 1: case 4: case 7: return kLaggingPhase;
+        case 2: case 5: case 8: return kLeadingPhase;
+        case 3: case 6: case 9: return std::span(kLeadingPhase).first(3);  // no caption
+        default: return {};
     }
 }
 

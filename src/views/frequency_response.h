@@ -6,6 +6,7 @@
 // end falls with the high-pass of Ck and the input resistance; the source
 // circuits 1 and 4 also count Rs ║ Cs. A four-note cue ends every plot.
 
+#include <span>
 #include <vector>
 
 #include "calculator/design/design_record.h"
@@ -43,6 +44,11 @@ void DrawEnhancementSourceFrequencyResponse(Program& program);   // 7
 
 // 523, 784, 523 and 659 Hz of 5 timer ticks each; F10 acts between them.
 void PlayToneCue(Program& program);
+
+// The axis labels, and the phase scale of a circuit (none for a number
+// outside 1 to 9).
+std::span<const ScreenText> FrequencyResponseLabels();
+std::span<const ScreenText> PhaseLabels(int circuitNumber);
 
 void AddFrequencyResponseTexts(std::vector<ScreenText>& out);
 
