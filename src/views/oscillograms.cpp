@@ -89,14 +89,18 @@ void DrawMaxU2(Program& p) {
              p.colours.fgLightGreen);
 }
 
-// The input of the source and gate circuits: its swing in mVss and the
-// display gain of its trace.
-void DrawInputSwing(Program& p, int gain) {
+// The swings of the source and gate circuits: MaxU2pp from UD0 and URa,
+// the input swing in mVss and the display gain of its trace, returned.
+int DrawSwings(Program& p) {
+    p.maxU2pp = SourceMaxU2pp(p.record);
+    DrawMaxU2(p);
+    const int gain = DisplayGain(p.record.vu);
     const float u1 = MaxU1pp(p.maxU2pp, p.record.vu);
     DrawText(p, {kInputY, kMaxX, Label, 1, "max. u1=" + FormatPicture(1000.0f * u1, "####") + "mVss"},
              p.colours.fgCyan);
     const float shown = gain > 0 ? static_cast<float>(gain) : kUndefined;
     DrawText(p, {kGainY, 468, Label, 1, "Anzeigeverstärkung u1: x" + FormatPicture(shown, "###")}, p.colours.fgCyan);
+    return gain;
 }
 
 // The two traces: `points(d)` gives the y of u2 and of u1 for the
@@ -126,6 +130,24 @@ float DrawDrainLevel(Program& p, const VoltScale& scale) {
     DrawLevel(p, yD, 607, p.colours.fgBlue);
     DrawTextAtLevel(p, yD - 8.0f, kLevelTextX, p.colours.fgBlue, "UD0=" + p.record.UD0Text + "V");
     return yD;
+}
+
+// Where the name and value of a dark grey level stand, from the level.
+struct LevelLabels {
+    std::string_view name;
+    float nameDy;
+    int nameX;
+    float valueDy;
+};
+constexpr LevelLabels kSourceGateLabels{"UG0", -8, kLevelNameX, -3};
+constexpr LevelLabels kDrainGateLabels{"UG0", 2, kLevelNameX, 2};
+constexpr LevelLabels kGateSourceLabels{"US0", -8, kGateSourceNameX, 2};
+
+// The level's value in "##.#", without sign.
+void DrawLevelLabels(Program& p, float y, float volts, const LevelLabels& at) {
+    const int ink = p.colours.fgDarkGrey;
+    DrawTextAtLevel(p, y + at.nameDy, at.nameX, ink, at.name);
+    DrawTextAtLevel(p, y + at.valueDy, kLevelValueX, ink, FormatPicture(volts, "##.#") + "V");
 }
 
 float Swing(float swing, float a, float b) {
@@ -214,16 +236,11 @@ void DrawSourceOscillogram(Program& p) {
     const VoltScale scale = ScaleOf(r.UB);
     const float yD = DrawDrainLevel(p, scale);
 
-    const std::string UG0Text = FormatPicture(r.UG0, "##.#");
     const float yG = p.circuitNumber == 7 ? LevelOf(scale, r.UG0) : kJfetGateLevel;
-    DrawTextAtLevel(p, yG - 8.0f, kLevelNameX, c.fgDarkGrey, "UG0");
-    DrawTextAtLevel(p, yG - 3.0f, kLevelValueX, c.fgDarkGrey, UG0Text + "V");
+    DrawLevelLabels(p, yG, r.UG0, kSourceGateLabels);
     DrawLevel(p, yG, kPlotRight, c.fgDarkGrey);
 
-    p.maxU2pp = SourceMaxU2pp(r);
-    DrawMaxU2(p);
-    const int gain = DisplayGain(r.vu);
-    DrawInputSwing(p, gain);
+    const int gain = DrawSwings(p);
     // u2 falls while u1 rises: antiphase.
     DrawTraces(p, scale, [&](float amplitude_s) {
         const float d = -amplitude_s;
@@ -237,7 +254,6 @@ void DrawDrainOscillogram(Program& p) {
     const VoltScale scale = ScaleOf(r.UB);
     const float yS = LevelOf(scale, r.US0);
     DrawLevel(p, yS, 607, c.fgBlue);
-    const std::string UG0Text = FormatPicture(r.UG0, "##.#");
     const float yG = LevelOf(scale, r.UG0);
     DrawLevel(p, yG, kPlotRight, c.fgDarkGrey);
 
@@ -252,8 +268,7 @@ void DrawDrainOscillogram(Program& p) {
     });
 
     DrawTextAtLevel(p, yS - 8.0f, kLevelTextX, c.fgBlue, "US0=" + r.US0Text + "V");
-    DrawTextAtLevel(p, yG + 2.0f, kLevelNameX, c.fgDarkGrey, "UG0");
-    DrawTextAtLevel(p, yG + 2.0f, kLevelValueX, c.fgDarkGrey, UG0Text + "V");
+    DrawLevelLabels(p, yG, r.UG0, kDrainGateLabels);
 }
 
 void DrawGateOscillogram(Program& p) {
@@ -262,16 +277,11 @@ void DrawGateOscillogram(Program& p) {
     const VoltScale scale = ScaleOf(r.UB);
     const float yD = DrawDrainLevel(p, scale);
 
-    const std::string US0Text = FormatPicture(r.US0, "##.#");
     const float yS = LevelOf(scale, r.US0);
-    DrawTextAtLevel(p, yS - 8.0f, kGateSourceNameX, c.fgDarkGrey, "US0");
-    DrawTextAtLevel(p, yS + 2.0f, kLevelValueX, c.fgDarkGrey, US0Text + "V");
+    DrawLevelLabels(p, yS, r.US0, kGateSourceLabels);
     DrawLevel(p, yS, kPlotRight, c.fgDarkGrey);
 
-    p.maxU2pp = SourceMaxU2pp(r);
-    DrawMaxU2(p);
-    const int gain = DisplayGain(r.vu);
-    DrawInputSwing(p, gain);
+    const int gain = DrawSwings(p);
     // Both rise together: in phase.
     DrawTraces(p, scale, [&](float amplitude_s) {
         const float d = amplitude_s;
