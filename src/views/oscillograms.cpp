@@ -80,6 +80,13 @@ void DrawLevel(Program& p, float y, int right, int colour) {
     if (Defined(y)) p.screen.Line(kPlotLeft, y, static_cast<float>(right), y, colour);
 }
 
+// A text at a y computed from a voltage: rounded to the nearest pixel, and
+// left out when the position is undefined.
+void DrawTextAtLevel(Program& p, float y, int x, int colour, std::string_view text) {
+    if (!Defined(y)) return;
+    DrawText(p, {ToPixel(y), x, Label, 1, text}, colour);
+}
+
 // 286 − PxPerVolt · U.
 float LevelOf(const VoltScale& scale, float volts) { return static_cast<float>(kBottom) - scale.pxPerVolt * volts; }
 
@@ -103,8 +110,8 @@ int DrawSwings(Program& p) {
     return gain;
 }
 
-// The two traces: `points(d)` gives the y of u2 and of u1 for the
-// displacement d = SineAmplitude · GridStep · s of the sample s.
+// The two traces: `points(a)` gives the y of u2 and of u1 for the
+// displacement a = SineAmplitude · GridStep · s of the sample s.
 template <typename Points>
 void DrawTraces(Program& p, const VoltScale& scale, Points points) {
     const float amplitude = SineAmplitude(p.maxU2pp, p.record.UB) * scale.gridStep;
@@ -119,7 +126,7 @@ void DrawTraces(Program& p, const VoltScale& scale, Points points) {
     }
 }
 
-// u1 = level + sign · d / vu · gain, undefined without a gain.
+// u1 = level + d / vu · gain, undefined without a gain.
 float InputTrace(float level, float d, float vu, int gain) {
     return gain > 0 ? level + d / vu * static_cast<float>(gain) : kUndefined;
 }
@@ -204,11 +211,6 @@ void DrawGridRows(Program& p, int bottom, float gridStep) {
         p.platform.ServeTraps();
         y -= gridStep;
     }
-}
-
-void DrawTextAtLevel(Program& p, float y, int x, int colour, std::string_view text) {
-    if (!Defined(y)) return;
-    DrawText(p, {ToPixel(y), x, Label, 1, text}, colour);
 }
 
 void DrawOscillogramFrame(Program& p) {

@@ -60,10 +60,6 @@ void DrawGateOscillogram(Program& program);    // 3, 6 and 9
 // solution (circuits 1 and 4).
 void DrawOscillogramDescription(Program& program);
 
-// A text at a y computed from a voltage: rounded to the nearest pixel, and
-// left out when the position is undefined.
-void DrawTextAtLevel(Program& program, float y, int x, int colour, std::string_view text);
-
 void AddOscillogramTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim
