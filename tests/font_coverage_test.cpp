@@ -13,6 +13,7 @@
 #include "app/screens.h"
 #include "base/cp437.h"
 #include "support/overlay.h"
+#include "views/result_stage.h"
 
 namespace kanalsim {
 namespace {

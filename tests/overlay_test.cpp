@@ -29,6 +29,10 @@
 #include "platform/display.h"
 #include "support/fixture_font.h"
 #include "support/overlay.h"
+#include "ui/frame.h"
+#include "views/frequency_response.h"
+#include "views/result_menu.h"
+#include "views/result_stage.h"
 
 namespace kanalsim {
 namespace {
@@ -242,6 +246,34 @@ std::vector<OverlayRow> OverviewRows() {
     return rows;
 }
 
+// The result menus, read from their tables: the explanations over the key
+// names, the prompt behind "weiter mit" and the version mark the result
+// stage draws first; the signal views' labels that share rows.
+std::vector<OverlayRow> SignalViewRows() {
+    const std::span<const ScreenText> result = ResultMenuLegend();
+    const std::span<const ScreenText> after = AfterViewsLegend();
+    const std::span<const ScreenText> axis = FrequencyResponseLabels();
+    const std::span<const ScreenText> lagging = PhaseLabels(1);
+    const std::span<const ScreenText> leading = PhaseLabels(2);
+    const ScreenText prompt = ResultMenuPrompt();
+    const ScreenText mark{466, 555, Menu, 1, "V 99.99.99"};
+    return {
+        {"ResultMenu_Legend", result[1], result[2]},
+        {"ResultMenu_PromptAfterLabel", result[0], prompt},
+        {"ResultMenu_PromptBeforeKeys", result[1], prompt},
+        {"ResultMenu_PromptBeforeLegend", result[2], prompt},
+        {"ResultMenu_VersionMarkAfterKeys", result[1], mark},
+        {"ResultMenu_VersionMarkAfterLegend", result[2], mark},
+        {"AfterViewsMenu_Legend", after[1], after[2]},
+        {"AfterViewsMenu_PromptAfterLabel", after[0], prompt},
+        {"AfterViewsMenu_PromptBeforeKeys", after[1], prompt},
+        {"AfterViewsMenu_PromptBeforeLegend", after[2], prompt},
+        {"FrequencyAxis_UnitAfterIntermediates", axis[6], axis[7]},
+        {"PhaseScale_CaptionBeforeBottom", lagging[3], lagging[2]},
+        {"PhaseScale_CaptionBeforeMiddle", leading[3], leading[1]},
+    };
+}
+
 // Menus and key lines: the Enter symbols (glyph 7 three pixels down, "─"
 // 4 right, "┘" 10 right and one up), the blinking prompts, the overlaid
 // legends and the key columns beside their texts.
@@ -288,23 +320,6 @@ const OverlayRow kMenus[] = {
     {"MainMenu_EchoEnter", {288, 290, Menu, 1, "Auswahl:"}, {288, 366, Menu, 1, "\r"}},
     {"ChannelPrompt_Choices", {466, 10, Menu, 1, "Auswahl:"}, {466, 80, Menu, 1, "N-Kanal-Typ = n    P-Kanal-Typ = p"}},
     {"ChannelPrompt_Prompt", {466, 80, Menu, 1, "N-Kanal-Typ = n    P-Kanal-Typ = p"}, {466, 330, Menu, 1, "?"}},
-    {"ResultMenu_Legend",
-     {466, 90, Menu, 1, "o                       F10                           <┘"},
-     {466, 90, Menu, 1, "  =Oszillogramme       =neue Berechnung      =zurück z. Menue"}},
-    {"ResultMenu_PromptAfterLabel", {466, 3, Menu, 1, "weiter mit"}, {466, 73, Menu, 1, "?"}},
-    {"ResultMenu_PromptBeforeKeys",
-     {466, 90, Menu, 1, "o                       F10                           <┘"},
-     {466, 73, Menu, 1, "?"}},
-    {"ResultMenu_PromptBeforeLegend",
-     {466, 90, Menu, 1, "  =Oszillogramme       =neue Berechnung      =zurück z. Menue"},
-     {466, 73, Menu, 1, "?"}},
-    {"AfterViewsMenu_Legend",
-     {466, 90, Menu, 1, "<┘               F10             "},
-     {466, 90, Menu, 1, "   = Menü          =neue Berechnung"}},
-    {"AfterViewsMenu_PromptBeforeKeys", {466, 90, Menu, 1, "<┘               F10             "}, {466, 73, Menu, 1, "?"}},
-    {"AfterViewsMenu_PromptBeforeLegend",
-     {466, 90, Menu, 1, "   = Menü          =neue Berechnung"},
-     {466, 73, Menu, 1, "?"}},
     {"EntryKeyLine_Legend", {466, 130, Menu, 1, "<┘"}, {466, 130, Menu, 1, "   =zurück"}},
     {"EntryKeyLine_KeyAfterHint", {466, 5, Menu, 1, "Werte eingeben !"}, {466, 130, Menu, 1, "<┘"}},
     {"CalculatePrompt", {466, 5, Menu, 1, "Berechnung durchführen  j/n"}, {464, 210, Adapter8x14, 14, "?"}},
@@ -1247,6 +1262,7 @@ TEST_P(OverlayTypePage, InkLandsInTheBlanksOfTheBase) {
 INSTANTIATE_TEST_SUITE_P(OverlayTitles, OverlayFit, ::testing::ValuesIn(TitleRows()), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayCircuitOverview, OverlayFit, ::testing::ValuesIn(OverviewRows()), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayMenus, OverlayFit, ::testing::ValuesIn(kMenus), RowName<OverlayRow>);
+INSTANTIATE_TEST_SUITE_P(OverlaySignalViews, OverlayFit, ::testing::ValuesIn(SignalViewRows()), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayTypePages, OverlayTypePage, ::testing::ValuesIn(kTypePages),
                          RowName<PageOverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayHeaders, OverlayFit, ::testing::ValuesIn(kHeaders), RowName<OverlayRow>);
@@ -1345,9 +1361,19 @@ std::vector<ScreenText> SolutionTexts() {
 TEST(TextPlacement, EveryTextStaysOnTheScreen) {
     std::vector<ScreenText> texts = ScreenLayoutTexts();
     for (const ScreenText& t : AllScreenTexts()) texts.push_back(t);
-    for (const ScreenText& text : texts)
+    for (const ScreenText& text : texts) {
+        // The phase scale's "-180°" stands where it is placed: the blank
+        // columns of its "°" pass the right edge, its ink ends on the
+        // outline at x 639.
+        if (text.utf8 == "-180°" && text.x == 608) {
+            const auto ink = Screen().Ink(text);
+            ASSERT_TRUE(ink);
+            EXPECT_LE(ink->right, frame::kRight) << text << " ink " << *ink;
+            continue;
+        }
         EXPECT_TRUE(Screen().OnScreen(text)) << text << " ends at x " << text.x + Screen().Width(text) << ", y "
                                              << text.y + Screen().CellHeight(text.font);
+    }
 }
 
 TEST(TextPlacement, WorkedSolutionsStayLeftOfThePanels) {

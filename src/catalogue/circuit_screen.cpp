@@ -7,6 +7,8 @@
 #include "ui/frame.h"
 #include "ui/program.h"
 #include "ui/screen_text.h"
+#include "views/result_menu.h"
+#include "views/result_stage.h"
 
 namespace kanalsim {
 
@@ -87,6 +89,8 @@ void DrawCircuitScreen(Program& p) {
 
 ScreenId RunCircuitScreen(Program& p) {
     if (!IsCircuit(p.circuitNumber)) return ScreenId::MainMenu;
+    // F10 armed by an earlier design reopens this circuit as it is now.
+    KeepNewCalculationCircuit(p);
     DrawCircuitScreen(p);
     return RunCircuitCalculation(p);
 }
@@ -101,6 +105,7 @@ void AddCircuitScreenTexts(std::vector<ScreenText>& out) {
     AddDescriptionTexts(out);
     for (Plot plot : {Plot::TransferN, Plot::TransferP, Plot::EnhancementTransferN, Plot::EnhancementTransferP})
         AddPlotTexts(out, plot, kPlotX, kPlotY);
+    AddResultStageTexts(out);
 }
 
 }  // namespace kanalsim

@@ -69,6 +69,18 @@ struct Program {
     Key menuKey;
     Key exitKey;
     Key selectionKey;  // the key that ended the circuit overview
+
+    // Signal views.
+    Key resultMenuKey;   // the key that ended the result menu
+    Key afterViewsKey;   // the key that ended the after-views menu
+    float maxU2pp = 0;   // V, largest undistorted output swing of the last oscillogram
+    // The channel and variant the new calculation (F10) reopens its
+    // circuit for: the main menu and the type pages draw their symbols by
+    // switching channelPolarity, and the main menu resets designVariant,
+    // so they are kept apart from there.
+    std::string newCalculationPolarity;
+    std::string newCalculationPrefix;
+    int newCalculationVariant = 0;
 };
 
 }  // namespace kanalsim

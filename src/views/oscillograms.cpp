@@ -1,0 +1,311 @@
+#include "views/oscillograms.h"
+
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "calculator/design/picture_format.h"
+#include "ui/frame.h"
+#include "ui/program.h"
+
+namespace kanalsim {
+
+namespace {
+
+using enum FontId;
+
+constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
+
+constexpr Rect kPanel{428, 157, 638, 308};
+constexpr int kTop = 186;
+constexpr int kBottom = 286;
+constexpr int kPlotHeight = 100;
+constexpr float kJfetGateLevel = 261;  // 25 px above 0 V, although UG0 is 0 V there
+
+// Ten samples per pixel column, so steep flanks appear closed: t = 1,
+// 1.1, ... 150, counted whole so no float step drops or adds one.
+constexpr int kSamples = 1491;
+
+constexpr ScreenText kTitle{158, 430, Running, 1, "Oszillogramme:"};
+constexpr ScreenText kLabels[] = {
+    {186, 448, Label, 1, "\x18", &ColourScheme::fgBlue},  // upward arrow
+    {196, 438, Label, 1, " u2", &ColourScheme::fgLightGreen},
+    {202, 438, Label, 1, "───", &ColourScheme::fgLightGreen},
+    {210, 438, Label, 1, "Vss", &ColourScheme::fgLightGreen},
+    {280, 443, Label, 1, "0V", &ColourScheme::fgBlue},
+};
+
+constexpr ScreenText kDescriptionTitle{412, 5, Running, 0, "Beschreibung der Oszillogramme:"};
+constexpr ScreenText kDescription[] = {
+    {426, 5, Label, 0, "Bei der Source-Schaltung ist u2 zu u1 um 180° phasenverschoben. Das gilt erst"},
+    {438, 5, Label, 0, "ab ca. 10*fgu, wenn Ck keinen Einfluss mehr auf die Phase hat. Wegen Ck wird "},
+    {450, 5, Label, 0, "auch die volle Verstärkung erst ab ca. 10*fgu erreicht. Vorher dämpft Ck die u1."},
+};
+
+// Where the composed texts stand; their widest forms are listed for the
+// checks of glyphs and placement.
+constexpr int kValueY = 177;         // "UB=", "max. u2="
+constexpr int kInputY = 288;         // "max. u1="
+constexpr int kGainY = 298;          // "Anzeigeverstärkung u1: x"
+constexpr int kMaxX = 530;
+constexpr int kLevelTextX = 462;     // "UD0=", "US0="
+constexpr int kLevelNameX = 575;     // "UG0"
+constexpr int kLevelValueX = 608;
+constexpr int kGateSourceNameX = 613;  // "US0" of the gate circuits
+
+constexpr ScreenText kComposedSamples[] = {
+    {kValueY, kPlotLeft, Label, 1, "UB=+20.0V"},
+    {kValueY, kPlotLeft, Label, 1, "UB=-20.0V"},
+    {kValueY, kMaxX, Label, 1, "max. u2=20.0Vss"},
+    {kInputY, kMaxX, Label, 1, "max. u1=1250mVss"},
+    {kInputY, kMaxX, Label, 1, "max. u1=--.-Vss"},
+    {kGainY, 468, Label, 1, "Anzeigeverstärkung u1: x 20"},
+    {kTop, kLevelTextX, Label, 1, "UD0=-10.0V"},
+    {kTop, kLevelTextX, Label, 1, "US0=+10.0V"},
+    {kTop, kLevelNameX, Label, 1, "UG0"},
+    {kTop, kLevelValueX, Label, 1, "13.0V"},
+    {kTop, kGateSourceNameX, Label, 1, "US0"},
+};
+
+bool Defined(float v) { return std::isfinite(v); }
+
+// A plot point; undefined coordinates (vu = 0, say) set none.
+void PlotPoint(Program& p, float x, float y, int colour) {
+    if (Defined(x) && Defined(y)) p.screen.SetPoint(x, y, colour);
+}
+
+// A level line across the plot, left out when the level is undefined.
+void DrawLevel(Program& p, float y, int right, int colour) {
+    if (Defined(y)) p.screen.Line(kPlotLeft, y, static_cast<float>(right), y, colour);
+}
+
+// A text at a y computed from a voltage: rounded to the nearest pixel, and
+// left out when the position is undefined.
+void DrawTextAtLevel(Program& p, float y, int x, int colour, std::string_view text) {
+    if (!Defined(y)) return;
+    DrawText(p, {ToPixel(y), x, Label, 1, text}, colour);
+}
+
+// 286 − PxPerVolt · U.
+float LevelOf(const VoltScale& scale, float volts) { return static_cast<float>(kBottom) - scale.pxPerVolt * volts; }
+
+// "max. u2=" with the swing in "##.#".
+void DrawMaxU2(Program& p) {
+    DrawText(p, {kValueY, kMaxX, Label, 1, "max. u2=" + FormatPicture(p.maxU2pp, "##.#") + "Vss"},
+             p.colours.fgLightGreen);
+}
+
+// The swings of the source and gate circuits: MaxU2pp from UD0 and URa,
+// the input swing in mVss and the display gain of its trace, returned.
+int DrawSwings(Program& p) {
+    p.maxU2pp = SourceMaxU2pp(p.record);
+    DrawMaxU2(p);
+    const int gain = DisplayGain(p.record.vu);
+    const float u1 = MaxU1pp(p.maxU2pp, p.record.vu);
+    DrawText(p, {kInputY, kMaxX, Label, 1, "max. u1=" + FormatPicture(1000.0f * u1, "####") + "mVss"},
+             p.colours.fgCyan);
+    const float shown = gain > 0 ? static_cast<float>(gain) : kUndefined;
+    DrawText(p, {kGainY, 468, Label, 1, "Anzeigeverstärkung u1: x" + FormatPicture(shown, "###")}, p.colours.fgCyan);
+    return gain;
+}
+
+// The two traces: `points(a)` gives the y of u2 and of u1 for the
+// displacement a = SineAmplitude · GridStep · s of the sample s.
+template <typename Points>
+void DrawTraces(Program& p, const VoltScale& scale, Points points) {
+    const float amplitude = SineAmplitude(p.maxU2pp, p.record.UB) * scale.gridStep;
+    for (int i = 0; i < kSamples; ++i) {
+        const float t = 1.0f + 0.1f * static_cast<float>(i);
+        const float s = std::sin(2.0f * p.pi / 72.0f * t);
+        const auto [u2, u1] = points(amplitude * s);
+        const float x = static_cast<float>(kPlotLeft) + t;
+        PlotPoint(p, x, u2, p.colours.fgLightGreen);
+        PlotPoint(p, x, u1, p.colours.fgLightCyan);
+        p.platform.ServeTraps();
+    }
+}
+
+// u1 = level + d / vu · gain, undefined without a gain.
+float InputTrace(float level, float d, float vu, int gain) {
+    return gain > 0 ? level + d / vu * static_cast<float>(gain) : kUndefined;
+}
+
+// The UD0 line and text of the source and gate circuits.
+float DrawDrainLevel(Program& p, const VoltScale& scale) {
+    const float yD = LevelOf(scale, p.record.UD0);
+    DrawLevel(p, yD, 607, p.colours.fgBlue);
+    DrawTextAtLevel(p, yD - 8.0f, kLevelTextX, p.colours.fgBlue, "UD0=" + p.record.UD0Text + "V");
+    return yD;
+}
+
+// Where the name and value of a dark grey level stand, from the level.
+struct LevelLabels {
+    std::string_view name;
+    float nameDy;
+    int nameX;
+    float valueDy;
+};
+constexpr LevelLabels kSourceGateLabels{"UG0", -8, kLevelNameX, -3};
+constexpr LevelLabels kDrainGateLabels{"UG0", 2, kLevelNameX, 2};
+constexpr LevelLabels kGateSourceLabels{"US0", -8, kGateSourceNameX, 2};
+
+// The level's value in "##.#", without sign.
+void DrawLevelLabels(Program& p, float y, float volts, const LevelLabels& at) {
+    const int ink = p.colours.fgDarkGrey;
+    DrawTextAtLevel(p, y + at.nameDy, at.nameX, ink, at.name);
+    DrawTextAtLevel(p, y + at.valueDy, kLevelValueX, ink, FormatPicture(volts, "##.#") + "V");
+}
+
+float Swing(float swing, float a, float b) {
+    if (std::isnan(a) || std::isnan(b)) return kUndefined;
+    return swing > 0.0f ? swing : 0.0f;
+}
+
+}  // namespace
+
+VoltScale ScaleOf(float UB) {
+    if (!(UB > 0.0f) || !std::isfinite(UB)) return {kUndefined, kUndefined};
+    return {100.0f / UB, UB <= 20.0f ? 100.0f / UB : 200.0f / UB};
+}
+
+float SineAmplitude(float maxU2pp, float UB) { return UB <= 20.0f ? maxU2pp / 2.0f : maxU2pp / 4.0f; }
+
+float SourceMaxU2pp(const DesignRecord& r) {
+    return Swing(r.UD0 < r.URa ? 2.0f * r.UD0 : 2.0f * r.URa, r.UD0, r.URa);
+}
+
+float DrainMaxU2pp(const DesignRecord& r) {
+    return Swing(r.US0 <= r.UB / 2.0f ? 2.0f * r.US0 : 2.0f * (r.UB - r.US0), r.US0, r.UB);
+}
+
+int DisplayGain(float vu) {
+    const float m = std::fabs(vu);
+    if (!(m > 0.0f) || !std::isfinite(m)) return 0;
+    if (m < 20.0f) return 2;
+    if (m < 50.0f) return 5;
+    if (m < 100.0f) return 10;
+    return 20;
+}
+
+float MaxU1pp(float maxU2pp, float vu) {
+    const float m = std::fabs(vu);
+    return m > 0.0f ? maxU2pp / m : kUndefined;
+}
+
+void DrawGridRows(Program& p, int bottom, float gridStep) {
+    if (!(gridStep > 0.0f) || !std::isfinite(gridStep)) return;
+    Screen& s = p.screen;
+    const float lines = static_cast<float>(kPlotHeight) / gridStep;
+    if (lines > static_cast<float>(kPlotHeight)) {
+        // Closer than the pixel grid: every row once, not UB/2 lines.
+        for (int y = ToPixel(static_cast<float>(bottom) - gridStep); y >= bottom - kPlotHeight; --y) {
+            s.Line(kPlotLeft, static_cast<float>(y), kPlotRight, static_cast<float>(y), {}, kDotted);
+            p.platform.ServeTraps();
+        }
+        return;
+    }
+    float y = static_cast<float>(bottom) - gridStep;
+    for (int k = 1; static_cast<float>(k) <= lines; ++k) {
+        s.Line(kPlotLeft, y, kPlotRight, y, {}, kDotted);
+        p.platform.ServeTraps();
+        y -= gridStep;
+    }
+}
+
+void DrawOscillogramFrame(Program& p) {
+    const ColourScheme& c = p.colours;
+    Screen& s = p.screen;
+    FillRect(s, kPanel, c.bgLightGrey);
+    DrawText(p, kTitle);
+    s.SetInk(c.fgWhite);
+    s.Box(kPlotLeft, kTop, kPlotRight, kBottom);
+    s.Fill(470, 200, c.bgLightGrey, c.fgWhite);
+
+    DrawGridRows(p, kBottom, ScaleOf(p.record.UB).gridStep);
+    for (int k = 1; k <= 10; ++k) {
+        const auto x = static_cast<float>(kPlotLeft + 15 * k);
+        s.Line(x, kTop, x, kBottom, {}, kDotted);
+        p.platform.ServeTraps();
+    }
+    DrawText(p, {kValueY, kPlotLeft, Label, 1, "UB=" + p.record.UBText + "V"}, c.fgBlue);
+    DrawTexts(p, kLabels);
+}
+
+void DrawSourceOscillogram(Program& p) {
+    const DesignRecord& r = p.record;
+    const ColourScheme& c = p.colours;
+    const VoltScale scale = ScaleOf(r.UB);
+    const float yD = DrawDrainLevel(p, scale);
+
+    const float yG = p.circuitNumber == 7 ? LevelOf(scale, r.UG0) : kJfetGateLevel;
+    DrawLevelLabels(p, yG, r.UG0, kSourceGateLabels);
+    DrawLevel(p, yG, kPlotRight, c.fgDarkGrey);
+
+    const int gain = DrawSwings(p);
+    // u2 falls while u1 rises: antiphase.
+    DrawTraces(p, scale, [&](float amplitude_s) {
+        const float d = -amplitude_s;
+        return std::pair{yD - d, InputTrace(yG, d, r.vu, gain)};
+    });
+}
+
+void DrawDrainOscillogram(Program& p) {
+    const DesignRecord& r = p.record;
+    const ColourScheme& c = p.colours;
+    const VoltScale scale = ScaleOf(r.UB);
+    const float yS = LevelOf(scale, r.US0);
+    DrawLevel(p, yS, 607, c.fgBlue);
+    const float yG = LevelOf(scale, r.UG0);
+    DrawLevel(p, yG, kPlotRight, c.fgDarkGrey);
+
+    p.maxU2pp = DrainMaxU2pp(r);
+    DrawMaxU2(p);
+    const float u1 = p.maxU2pp;  // gain 1
+    DrawText(p, {kInputY, kMaxX, Label, 1, "max. u1=" + FormatPicture(u1, "##.#") + "Vss"}, c.fgCyan);
+    // In phase, equal amplitude, u1 offset by the gate-source voltage.
+    DrawTraces(p, scale, [&](float amplitude_s) {
+        const float d = -amplitude_s;
+        return std::pair{yS + d, yG + d};
+    });
+
+    DrawTextAtLevel(p, yS - 8.0f, kLevelTextX, c.fgBlue, "US0=" + r.US0Text + "V");
+    DrawLevelLabels(p, yG, r.UG0, kDrainGateLabels);
+}
+
+void DrawGateOscillogram(Program& p) {
+    const DesignRecord& r = p.record;
+    const ColourScheme& c = p.colours;
+    const VoltScale scale = ScaleOf(r.UB);
+    const float yD = DrawDrainLevel(p, scale);
+
+    const float yS = LevelOf(scale, r.US0);
+    DrawLevelLabels(p, yS, r.US0, kGateSourceLabels);
+    DrawLevel(p, yS, kPlotRight, c.fgDarkGrey);
+
+    const int gain = DrawSwings(p);
+    // Both rise together: in phase.
+    DrawTraces(p, scale, [&](float amplitude_s) {
+        const float d = amplitude_s;
+        return std::pair{yD - d, InputTrace(yS, -d, r.vu, gain)};
+    });
+}
+
+void DrawOscillogramDescription(Program& p) {
+    const ColourScheme& c = p.colours;
+    // The lower end of the worked solution's vertical rule goes.
+    p.screen.Line(50, 411, 50, 462, c.bgLightGrey);
+    p.screen.Line(1, 410, 427, 410, c.fgWhite);
+    DrawText(p, kDescriptionTitle);
+    DrawTexts(p, kDescription);
+}
+
+void AddOscillogramTexts(std::vector<ScreenText>& out) {
+    out.push_back(kTitle);
+    out.insert(out.end(), std::begin(kLabels), std::end(kLabels));
+    out.insert(out.end(), std::begin(kComposedSamples), std::end(kComposedSamples));
+    out.push_back(kDescriptionTitle);
+    out.insert(out.end(), std::begin(kDescription), std::end(kDescription));
+}
+
+}  // namespace kanalsim

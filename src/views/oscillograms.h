@@ -1,0 +1,65 @@
+#pragma once
+// The oscillogram panel (x 428 to 638, y 157 to 308): input voltage u1 and
+// output voltage u2 of the design at the largest sinusoidal drive the
+// operating point allows. The plot spans 0 V (y 286) to UB (y 186) over
+// 150 pixels of time; u1 is magnified by a display gain to be seen. The
+// curve variants set maxU2pp, which the frequency response starts from.
+//
+// Undefined values of the design (NaN) draw nothing where they are needed:
+// a level, a trace or its text is left out, and a number shows as its
+// picture's dashes, never as "nan" or "inf".
+
+#include <cstdint>
+#include <vector>
+
+#include "calculator/design/design_record.h"
+#include "ui/screen_text.h"
+
+namespace kanalsim {
+
+struct Program;
+
+// Pixels per volt on the 100 pixels of the voltage axis, and the step of
+// its grid: one line per volt up to 20 V, one per 2 V above. Both are NaN
+// unless UB is a number above 0.
+struct VoltScale {
+    float pxPerVolt;
+    float gridStep;
+};
+VoltScale ScaleOf(float UB);
+
+// The peak of u2 counted in grid steps.
+float SineAmplitude(float maxU2pp, float UB);
+
+// The largest undistorted swing, peak-to-peak: twice the room to the
+// nearer of 0 V and UB. An operating point outside 0..UB leaves no room
+// (0); an undefined voltage leaves the swing undefined.
+float SourceMaxU2pp(const DesignRecord& record);  // UD0 and URa, also the gate circuits
+float DrainMaxU2pp(const DesignRecord& record);   // US0 and UB
+
+// The magnification of the u1 trace by the magnitude of vu: 2 below 20,
+// 5 below 50, 10 below 100, else 20; 0 when vu is 0 or undefined.
+int DisplayGain(float vu);
+// The input swing for maxU2pp, peak-to-peak; NaN when vu is 0 or undefined.
+float MaxU1pp(float maxU2pp, float vu);
+
+// Dotted (every second pixel) horizontal lines across the plot, from one
+// grid step above `bottom` up to 100 pixels above it; when the step is
+// below a pixel every row is drawn once.
+void DrawGridRows(Program& program, int bottom, float gridStep);
+
+inline constexpr std::uint16_t kDotted = 0xAAAA;
+inline constexpr int kPlotLeft = 458;
+inline constexpr int kPlotRight = 608;
+
+void DrawOscillogramFrame(Program& program);
+void DrawSourceOscillogram(Program& program);  // circuits 1, 4 and 7
+void DrawDrainOscillogram(Program& program);   // 2, 5 and 8
+void DrawGateOscillogram(Program& program);    // 3, 6 and 9
+// Three lines on the phase of the source circuits below the worked
+// solution (circuits 1 and 4).
+void DrawOscillogramDescription(Program& program);
+
+void AddOscillogramTexts(std::vector<ScreenText>& out);
+
+}  // namespace kanalsim

@@ -1,0 +1,95 @@
+#include "views/result_menu.h"
+
+#include <iterator>
+
+#include "ui/frame.h"
+#include "ui/program.h"
+#include "ui/prompt.h"
+#include "ui/screen_registry.h"
+
+namespace kanalsim {
+
+namespace {
+
+using enum FontId;
+using frame::kLegendY;
+
+// The key names and their explanations at the same x: the blanks of each
+// leave room for the other.
+constexpr ScreenText kResultMenuLegend[] = {
+    {kLegendY, 3, Menu, 1, "weiter mit", &ColourScheme::hintColour},
+    {kLegendY, 90, Menu, 1, "o                       F10                           <┘", &ColourScheme::keyInk},
+    {kLegendY, 90, Menu, 1, "  =Oszillogramme       =neue Berechnung      =zurück z. Menue", &ColourScheme::legendInk},
+};
+
+constexpr ScreenText kAfterViewsLegend[] = {
+    {kLegendY, 3, Menu, 1, "weiter mit", &ColourScheme::hintColour},
+    {kLegendY, 90, Menu, 1, "<┘               F10             ", &ColourScheme::keyInk},
+    {kLegendY, 90, Menu, 1, "   = Menü          =neue Berechnung", &ColourScheme::legendInk},
+};
+
+constexpr ScreenText kPrompt{kLegendY, 73, Menu, 1, "?", &ColourScheme::hintColour};
+
+// The after-views legend leaves the bar right of it (the version mark) alone.
+constexpr Rect kAfterViewsLegendArea{1, frame::kBottomBar.top, 550, frame::kBottomBar.bottom};
+
+void InstallNewCalculation(Program& p) {
+    KeepNewCalculationCircuit(p);
+    p.platform.SetTrapHandler(TrapKey::F10, [&p] { StartNewCalculation(p); });
+}
+
+}  // namespace
+
+std::span<const ScreenText> ResultMenuLegend() { return kResultMenuLegend; }
+std::span<const ScreenText> AfterViewsLegend() { return kAfterViewsLegend; }
+ScreenText ResultMenuPrompt() { return kPrompt; }
+
+void AddResultMenuTexts(std::vector<ScreenText>& out) {
+    out.insert(out.end(), std::begin(kResultMenuLegend), std::end(kResultMenuLegend));
+    out.insert(out.end(), std::begin(kAfterViewsLegend), std::end(kAfterViewsLegend));
+    out.push_back(kPrompt);
+}
+
+Key BlinkKeyLoop(Program& p) {
+    const PromptPlace place{kPrompt.y, kPrompt.x, kPrompt.font, kPrompt.mode};
+    return BlinkUntilKey(p, place,
+                         {ReadStep(), WaitStep(0.2), ShowStep(kPrompt.utf8, p.colours.*kPrompt.ink), WaitStep(0.2),
+                          ShowStep(kPrompt.utf8, p.colours.bgLightGrey)});
+}
+
+Key ShowResultMenu(Program& p) {
+    p.platform.Beep();
+    p.platform.ArmTrap(TrapKey::F10);
+    DrawTexts(p, kResultMenuLegend);
+    InstallNewCalculation(p);
+    p.resultMenuKey = BlinkKeyLoop(p);
+    return p.resultMenuKey;
+}
+
+Key ShowAfterViewsMenu(Program& p) {
+    FillRect(p.screen, kAfterViewsLegendArea, p.colours.bgLightGrey);
+    DrawTexts(p, kAfterViewsLegend);
+    p.platform.ArmTrap(TrapKey::F10);  // armed already after a result menu
+    InstallNewCalculation(p);
+    p.afterViewsKey = BlinkKeyLoop(p);
+    return p.afterViewsKey;
+}
+
+void KeepNewCalculationCircuit(Program& p) {
+    p.newCalculationPolarity = p.channelPolarity;
+    p.newCalculationPrefix = p.channelPrefix;
+    p.newCalculationVariant = p.designVariant;
+}
+
+void StartNewCalculation(Program& p) {
+    if (p.circuitNumber < 1 || p.circuitNumber > 9) return;
+    p.channelPolarity = p.newCalculationPolarity;
+    p.channelPrefix = p.newCalculationPrefix;
+    p.designVariant = p.newCalculationVariant;  // the main menu resets it
+    // The notes keys belong to the main menu, which may be what is left.
+    p.platform.DisarmTrap(TrapKey::F1);
+    p.platform.DisarmTrap(TrapKey::F2);
+    throw ScreenTransfer(ScreenId::CircuitScreen);
+}
+
+}  // namespace kanalsim

@@ -1,0 +1,33 @@
+#include "views/result_stage.h"
+
+#include "draw/line_input.h"
+#include "platform/wait_for_key.h"
+#include "ui/frame.h"
+#include "ui/program.h"
+#include "views/result_menu.h"
+#include "views/signal_views.h"
+
+namespace kanalsim {
+
+ScreenId RunResultStage(Program& p, std::span<const HintRoutine> hintPanel) {
+    p.text.TextOut(frame::kLegendY, frame::kVersionMarkX, p.colours.fgBlue, FontId::Menu, 1, p.versionMark);
+
+    const Key enter = key::Char(key::kEnter);
+    const Key choice = ShowResultMenu(p);
+    if (choice == enter) return ScreenId::MainMenu;
+    if (choice == "o") ShowSignalViews(p);
+    if (ShowAfterViewsMenu(p) == enter)
+        for (HintRoutine draw : hintPanel) draw(p);
+
+    // A key waiting, not taken; then a line input at the text cursor.
+    while (!p.platform.KeyWaiting()) p.platform.Wait(kKeyPollPause);
+    ReadNumber(p.platform, p.grid, p.grid.Row(), p.grid.Column());
+    return ScreenId::MainMenu;
+}
+
+void AddResultStageTexts(std::vector<ScreenText>& out) {
+    AddResultMenuTexts(out);
+    AddSignalViewTexts(out);
+}
+
+}  // namespace kanalsim
