@@ -1,14 +1,54 @@
 #include "catalogue/circuit_calculation.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "calculator/value_entry.h"
+#include "calculator/source_design.h"
 #include "platform/wait_for_key.h"
 #include "ui/program.h"
 
 namespace kanalsim {
 
+namespace {
+
+// The calculation of one family: its entry (header, template, fields,
+// prompt) and its result operation; both read the circuit and variant.
+struct CalculationRow {
+    int circuits[3];  // 0 for none
+    EntryOutcome (*enter)(Program& program);
+    void (*solve)(Program& program);
+};
+
+constexpr CalculationRow kCalculations[] = {
+    {{1, 4}, EnterSourceValues, SolveSourceCircuit},
+};
+
+const CalculationRow* CalculationOf(int circuit) {
+    for (const CalculationRow& row : kCalculations) {
+        if (std::find(std::begin(row.circuits), std::end(row.circuits), circuit) != std::end(row.circuits))
+            return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 ScreenId RunCircuitCalculation(Program& p) {
-    // Until the calculator takes over here, the drawn circuit stays until
-    // a key is pressed.
-    WaitForKey(p.platform);
+    const CalculationRow* calculation = CalculationOf(p.circuitNumber);
+    if (!calculation) {
+        // A family not built yet: the drawn circuit stays until a key.
+        WaitForKey(p.platform);
+        return ScreenId::MainMenu;
+    }
+    switch (calculation->enter(p)) {
+        case EntryOutcome::Quit: return ScreenId::MainMenu;
+        case EntryOutcome::Abandoned: return ScreenId::CircuitScreen;
+        case EntryOutcome::Completed: break;
+    }
+    if (!ConfirmsCalculation(p.confirmKey)) return ScreenId::CircuitScreen;
+    calculation->solve(p);
+    WaitForKey(p.platform);  // until the result stage lands: the solution stays until a key
     return ScreenId::MainMenu;
 }
 
