@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "app/screens.h"
-#include "calculator/design/entry.h"
 #include "calculator/source_design.h"
 #include "calculator/value_entry.h"
 #include "catalogue/circuit_overview.h"
@@ -266,21 +265,8 @@ const char* KeptName(std::string name) {
     return names.back().c_str();
 }
 
-DesignRecord SourceExample() {
-    DesignRecord r;
-    TakeUB(r, 20, '+');
-    r.Ugs = 3;
-    TakeID(r, 2);
-    TakeSourceUD0(r, 10, '+');
-    TakeS(r, 3.5f);
-    TakeRDS(r, 20);
-    TakeFgu(r, 20);
-    TakeReing(r, 100, false);
-    return r;
-}
-
 const std::vector<FilledText>& SourceFilled() {
-    static const std::vector<FilledText> filled = SourceSolutionTexts(SolveSourceCircuit(SourceExample()));
+    static const std::vector<FilledText> filled = SourceSolutionTexts(SolveSourceCircuit(SourceSampleDesign()));
     return filled;
 }
 
@@ -316,7 +302,7 @@ std::vector<OverlayRow> SourceHeaderRows() {
     for (const auto& f : fields) {
         for (const char* polarity : {"n", "p"}) {
             if (!f.bothChannels && polarity[0] == 'p') continue;
-            kept.push_back(HeaderTextOf({1, 0, polarity}, f.field, SourceExample()));
+            kept.push_back(HeaderTextOf({1, 0, polarity}, f.field, SourceSampleDesign()));
             const ScreenText& line = kept.back().y == lines[0].y ? lines[0] : lines[1];
             const std::string suffix = f.bothChannels ? (polarity[0] == 'n' ? "_N" : "_P") : "";
             rows.push_back({KeptName("Source_" + std::string(f.name) + suffix), line, kept.back().Row()});
