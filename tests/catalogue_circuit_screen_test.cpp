@@ -15,16 +15,17 @@
 namespace kanalsim {
 namespace {
 
-// A circuit screen drawn for a circuit, variant and channel; the key
-// script then goes on from its calculation.
+// A circuit screen for a circuit, variant and channel: drawn up to its
+// calculation, or run with the key script going on from there.
 struct CircuitRun {
-    CircuitRun(int circuit, int variant, const char* channel, std::string_view script = "x") : run(script) {
+    CircuitRun(int circuit, int variant, const char* channel, std::string_view script = "<Enter>") : run(script) {
         run.program.circuitNumber = circuit;
         run.program.designVariant = variant;
         run.program.channelPolarity = channel;
         run.program.channelPrefix = channel[0] == 'n' ? "N-" : "P-";
     }
     ScreenId Run() { return RunScreen(ScreenId::CircuitScreen, run.program); }
+    void Draw() { DrawCircuitScreen(run.program); }
     const Framebuffer& px() const { return run.pixels(); }
     const ColourScheme& colours() const { return run.program.colours; }
     ShellRun run;
@@ -48,7 +49,7 @@ class CircuitScreens : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(CircuitScreens, FrameTitleSchematicDescriptionAndCurveKeepToTheirRegions) {
     const ScreenCase& c = GetParam();
     CircuitRun screen(c.circuit, c.variant, c.channel);
-    EXPECT_EQ(screen.Run(), ScreenId::MainMenu);  // any key, until the calculator takes over
+    screen.Draw();
     const Framebuffer& px = screen.px();
     const ColourScheme& colours = screen.colours();
     const int ink = colours.fgWhite & 15;
@@ -74,7 +75,7 @@ TEST_P(CircuitScreens, FrameTitleSchematicDescriptionAndCurveKeepToTheirRegions)
 TEST_P(CircuitScreens, LookAsReviewed) {
     const ScreenCase& c = GetParam();
     CircuitRun screen(c.circuit, c.variant, c.channel);
-    screen.Run();
+    screen.Draw();
     EXPECT_TRUE(MatchesGolden(screen.run.backend.display(), "circuit_screen_" + std::string(c.Name().substr(7))));
 }
 
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, CircuitScreens, ::testing::ValuesIn(kScreens
 
 TEST(CircuitScreen, DrainDividerFetCircleSitsAt545_79) {
     CircuitRun screen(2, 1, "n");
-    screen.Run();
+    screen.Draw();
     const int ink = screen.colours().fgWhite & 15;
     // The circle of radius 15 around (545, 79): its four extreme points.
     for (const auto& [x, y] : {std::pair{530, 79}, std::pair{560, 79}, std::pair{545, 64}, std::pair{545, 94}})
@@ -94,7 +95,7 @@ TEST(CircuitScreen, TheCurveFollowsTheChannelAndTheType) {
     // The N transfer curve's axes end at (119, 118) and (89, 18) from the
     // plot origin (304, 16); the P curve's vertical axis stands at 39.
     CircuitRun n(1, 0, "n"), p(1, 0, "p"), enhancement(7, 0, "n");
-    n.Run(), p.Run(), enhancement.Run();
+    n.Draw(), p.Draw(), enhancement.Draw();
     const int ink_n = n.colours().fgWhite & 15;
     EXPECT_EQ(n.px().At(304 + 89, 16 + 18), ink_n);
     EXPECT_EQ(p.px().At(304 + 39, 16 + 133), ink_n);
@@ -109,8 +110,16 @@ TEST(CircuitScreen, AnyOtherNumberLeadsBackToTheMainMenu) {
     }
 }
 
+TEST(CircuitScreen, EnterLeavesEveryCircuitForTheMainMenu) {
+    // Enter alone in the first field, or as the key that ends the drawing.
+    for (int circuit = 1; circuit <= 9; ++circuit) {
+        CircuitRun screen(circuit, 0, "n");
+        EXPECT_EQ(screen.Run(), ScreenId::MainMenu) << circuit;
+    }
+}
+
 TEST(CircuitScreen, RedrawsFromScratchEachTime) {
-    CircuitRun screen(3, 1, "n", "xx");
+    CircuitRun screen(3, 1, "n", "<Enter><Enter>");
     screen.Run();
     const Framebuffer first = screen.px();
     screen.run.program.screen.FillBox(0, 0, 639, 479, 4);

@@ -1,5 +1,7 @@
 #include "catalogue/circuit_screen.h"
 
+#include "calculator/source_design.h"
+#include "calculator/value_entry.h"
 #include "catalogue/circuit_calculation.h"
 #include "catalogue/descriptions.h"
 #include "catalogue/schematics.h"
@@ -105,6 +107,12 @@ void AddCircuitScreenTexts(std::vector<ScreenText>& out) {
     AddDescriptionTexts(out);
     for (Plot plot : {Plot::TransferN, Plot::TransferP, Plot::EnhancementTransferN, Plot::EnhancementTransferP})
         AddPlotTexts(out, plot, kPlotX, kPlotY);
+    AddEntryFrameTexts(out);
+    AddHintTexts(out);
+    AddGivenHeaderTexts(out);
+    AddFieldEntryTexts(out);
+    AddWorkedSolutionTexts(out);
+    AddSourceDesignTexts(out);
     AddResultStageTexts(out);
 }
 

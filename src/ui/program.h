@@ -66,6 +66,8 @@ struct Program {
     float pi = 0;
     std::string versionMark;
     DesignRecord record;  // the one design of the run, kept across circuits
+    bool designMeaningful = true;  // false when a result of the last design has no meaningful value
+    Key confirmKey;       // the key that answered "Berechnung durchführen  j/n"
     Key menuKey;
     Key exitKey;
     Key selectionKey;  // the key that ended the circuit overview

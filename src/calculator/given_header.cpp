@@ -1,0 +1,52 @@
+#include "calculator/given_header.h"
+
+#include "calculator/entry_frame.h"
+#include "ui/program.h"
+
+namespace kanalsim {
+
+namespace {
+
+using enum FontId;
+
+constexpr ScreenText kHeaders[4][2] = {
+    {{kHeaderLine1Y, 6, Label, 1, "   geg.: UB =       V ,  Ugs =      V ,  ID =       mA ,  UD0 =       V"},
+     {kHeaderLine2Y, 6, Label, 1, "           S =     mA/V ,  rDS =      kΩ ,  fgu =     Hz ,   reing =    "}},
+    {{kHeaderLine1Y, 6, Label, 1, "   geg.: UB =       V ,  Ugs =      V ,  ID =       mA ,  US0 =       V"},
+     {kHeaderLine2Y, 6, Label, 1, "           S =     mA/V ,  rDS =      kΩ ,  fgu =     Hz ,  reing =    "}},
+    {{kHeaderLine1Y, 6, Label, 1, "   geg.: UB =       V ,  Ugs =      V ,  ID =       mA ,  UDS =       V"},
+     {kHeaderLine2Y, 6, Label, 1, "           S =     mA/V ,  rDS =      kΩ ,  fgu =     Hz ,  Rg ="}},
+    {{kHeaderLine1Y, 6, Label, 1, "   geg.: UB=       V, Ugs=     V , URs=     V, ID=       mA , UDS =       V"},
+     {kHeaderLine2Y, 6, Label, 1, "           S =     mA/V ,  rDS =      kΩ ,  fgu =     Hz ,  Rg = "}},
+};
+
+}  // namespace
+
+HeaderFamily HeaderFamilyOf(int circuit, int variant) {
+    switch (circuit) {
+        case 1: case 4: case 7: return HeaderFamily::Source;
+        case 2: case 5: case 8: return HeaderFamily::Drain;
+        case 9: return HeaderFamily::GateDivider;
+        default: return variant == 0 ? HeaderFamily::Gate : HeaderFamily::GateDivider;
+    }
+}
+
+std::span<const ScreenText> GivenHeaderTexts(HeaderFamily family) { return kHeaders[static_cast<int>(family)]; }
+
+void DrawGivenHeader(Program& p, HeaderFamily family) {
+    // The overview's variant keys do nothing while values are typed.
+    p.platform.DisarmTrap(TrapKey::Left);
+    p.platform.DisarmTrap(TrapKey::Right);
+    DrawEntryFrame(p);
+    DrawTexts(p, GivenHeaderTexts(family));
+}
+
+void DrawGivenHeaderDrain(Program& p) { DrawGivenHeader(p, HeaderFamily::Drain); }
+void DrawGivenHeaderGate(Program& p) { DrawGivenHeader(p, HeaderFamily::Gate); }
+void DrawGivenHeaderGateURs(Program& p) { DrawGivenHeader(p, HeaderFamily::GateDivider); }
+
+void AddGivenHeaderTexts(std::vector<ScreenText>& out) {
+    for (const auto& lines : kHeaders) out.insert(out.end(), std::begin(lines), std::end(lines));
+}
+
+}  // namespace kanalsim

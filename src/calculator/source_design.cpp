@@ -1,0 +1,153 @@
+#include "calculator/source_design.h"
+
+#include "calculator/design/entry.h"
+#include "calculator/design/picture_format.h"
+#include "calculator/value_entry.h"
+#include "ui/program.h"
+
+namespace kanalsim {
+
+namespace {
+
+using enum FontId;
+constexpr ColourRole kBlue = &ColourScheme::fgBlue;
+constexpr ColourRole kRed = &ColourScheme::fgRed;
+
+constexpr ScreenText kTemplate[] = {
+    {224, 6, Label, 1, "   ges.: Ra, Rs, Cs, Rg, Ck, vu "},
+    {241, 4, Label, 1, "Lösung:        UB - UD0"},
+    {249, 4, Label, 1, "          Ra =             =                  ="},
+    {257, 4, Label, 1, "                    ID"},
+    {267, 4, Label, 1, "                 Ugs"},
+    {275, 4, Label, 1, "          Rs =       =         ="},
+    {283, 4, Label, 1, "                  ID"},
+    {293, 4, Label, 1, "                      10"},
+    {301, 4, Label, 1, "          Cs ≥                ≥                        ≥"},
+    {309, 4, Label, 1, "                2∙π∙fgu∙Rs"},
+    {322, 4, Label, 1, "          Rg ist nach dem vorgegebenen reing zu wählen:  Rg ="},
+    {335, 4, Label, 1, "                      1"},
+    {343, 4, Label, 1, "          Ck =                =                        ="},
+    {351, 4, Label, 1, "                2∙π∙fgu∙Rg"},
+    {367, 4, Label, 1, "          rausg = Ra ║ rDS =                 ="},
+    {383, 4, Label, 1, "                u2   i2∙rausg "},
+    {391, 4, Label, 1, "          vu =    =            = S∙rausg =                    ="},
+    {399, 4, Label, 1, "                u1      u1   "},
+};
+
+constexpr Bar kBars[] = {
+    {252, 85, 140}, {252, 155, 237}, {278, 84, 111}, {278, 126, 162}, {304, 84, 155},
+    {304, 171, 283}, {346, 84, 155}, {346, 170, 283}, {394, 81, 97}, {394, 110, 164},
+};
+
+// The schematic's annotations.
+constexpr ScreenText kZeroVolts[] = {{84, 514, Label, 1, "0V", kBlue}, {135, 514, Label, 1, "0V", kBlue}};
+constexpr int kUBY = 32, kUBX = 600;
+constexpr int kSourceY = 97, kSourceX = 560;
+constexpr ScreenText kCurrentLabel[] = {{72, 570, Label, 1, "+ID=", kRed}, {72, 570, Label, 1, "-ID=", kRed}};
+constexpr int kCurrentY = 80, kCurrentX = 564;
+constexpr int kDrainY = 57, kDrainX = 563;
+constexpr std::string_view kCurrentArrow = "TA270R24TA250L6TA0BD1BL1NL3U1L3TA290R6TA270TA0";
+
+void DrawValue(Program& p, int y, int x, const std::string& text, ColourRole ink) {
+    DrawText(p, {y, x, Label, 1, text, ink});
+}
+
+char Sign(const Program& p) { return ChannelSign(p.channelPolarity); }
+
+void AnnotateUB(Program& p) { DrawValue(p, kUBY, kUBX, p.record.UBText + "V", kBlue); }
+
+void AnnotateUgs(Program& p) {
+    // The source lies Ugs above ground, signed like the channel.
+    DrawValue(p, kSourceY, kSourceX, SignedText(p.record.Ugs, Sign(p), "#.#") + "V", kBlue);
+    DrawTexts(p, kZeroVolts);
+}
+
+void AnnotateID(Program& p) {
+    DrawText(p, kCurrentLabel[Sign(p) == '+' ? 0 : 1]);
+    DrawValue(p, kCurrentY, kCurrentX, p.record.IDText + "mA", kRed);
+    p.turtle.Draw("BM565,72");
+    p.turtle.Draw("C=fgRed;");
+    p.turtle.Draw(kCurrentArrow);
+    p.turtle.Draw("C=fgWhite;");
+}
+
+void AnnotateUD0(Program& p) { DrawValue(p, kDrainY, kDrainX, p.record.UD0Text + "V", kBlue); }
+
+constexpr FieldStep kFields[] = {
+    {GivenField::UB, AnnotateUB},   {GivenField::Ugs, AnnotateUgs}, {GivenField::ID, AnnotateID},
+    {GivenField::UD0, AnnotateUD0}, {GivenField::S},                {GivenField::rDS},
+    {GivenField::fgu},              {GivenField::reing},
+};
+
+}  // namespace
+
+std::span<const ScreenText> SourceTemplateTexts() { return kTemplate; }
+std::span<const Bar> SourceTemplateBars() { return kBars; }
+
+EntryOutcome EnterSourceValues(Program& p) {
+    DrawGivenHeader(p, HeaderFamily::Source);
+    DrawTexts(p, kTemplate);
+    DrawBars(p, kBars);
+    return RunFieldEntry(p, kFields);
+}
+
+std::vector<FilledText> SourceSolutionTexts(const Solution& solution) {
+    const SolutionTexts& t = solution.texts;
+    const DesignRecord& r = solution.record;
+    const std::string cutOff = "2∙π∙" + r.fguText + "Hz∙";
+    return {
+        {241, 157, t.UB + "V - " + t.UD0 + "V"},
+        {249, 250, t.Ra.Joined()},
+        {257, 175, r.IDText + "mA"},
+        {267, 125, t.Ugs + "V"},
+        {275, 177, t.Rs.Joined()},
+        {283, 122, r.IDText + "mA"},
+        {293, 222, "10"},
+        {301, 296, t.Cs.Joined()},
+        {309, 177, cutOff + t.Rs.Joined()},
+        {322, 372, t.Rg.Joined()},
+        {335, 222, "1"},
+        {343, 296, t.Ck.Joined()},
+        {351, 175, cutOff + t.Rg.Joined()},
+        {367, 170, t.Ra.Joined() + "║" + r.rDSText + "kΩ"},
+        {367, 263, t.rausg.Joined()},
+        {391, 240, r.SText + "mA/V∙" + t.rausg.Joined()},
+        {391, 350, t.vu},
+    };
+}
+
+void SolveSourceCircuit(Program& p) {
+    ClearResultKeyLine(p);
+    const Solution solution = SolveSourceCircuit(p.record);
+    DrawFilledTexts(p, SourceSolutionTexts(solution));
+    TakeSolution(p, solution);
+}
+
+DesignRecord SourceSampleDesign() {
+    DesignRecord r;
+    TakeUB(r, 20, '+');
+    r.Ugs = 3;
+    TakeID(r, 2);
+    TakeSourceUD0(r, 10, '+');
+    TakeS(r, 3.5f);
+    TakeRDS(r, 20);
+    TakeFgu(r, 20);
+    TakeReing(r, 100, false);
+    return r;
+}
+
+void AddSourceDesignTexts(std::vector<ScreenText>& out) {
+    out.insert(out.end(), std::begin(kTemplate), std::end(kTemplate));
+    out.insert(out.end(), std::begin(kZeroVolts), std::end(kZeroVolts));
+    out.insert(out.end(), std::begin(kCurrentLabel), std::end(kCurrentLabel));
+    // The annotations with their widest signs, and the values of a design
+    // that fills every blank.
+    out.push_back({kUBY, kUBX, Label, 1, "-20.0V", kBlue});
+    out.push_back({kSourceY, kSourceX, Label, 1, "-3.0V", kBlue});
+    out.push_back({kCurrentY, kCurrentX, Label, 1, "20.0mA", kRed});
+    out.push_back({kDrainY, kDrainX, Label, 1, "-10.0V", kBlue});
+    static const std::vector<FilledText> filled = SourceSolutionTexts(SolveSourceCircuit(SourceSampleDesign()));
+    for (const FilledText& t : filled) out.push_back(t.Row());
+}
+
+}  // namespace kanalsim

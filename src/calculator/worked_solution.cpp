@@ -1,0 +1,40 @@
+#include "calculator/worked_solution.h"
+
+#include "calculator/entry_frame.h"
+#include "ui/program.h"
+
+namespace kanalsim {
+
+namespace {
+
+constexpr ScreenText kNoSolution{frame::kLegendY, 5, FontId::Menu, 1, "Diese Werte ergeben keine sinnvolle Lösung !",
+                                 &ColourScheme::fgRed};
+
+}  // namespace
+
+void DrawBars(Program& p, std::span<const Bar> bars) {
+    for (const Bar& bar : bars)
+        p.screen.Line(static_cast<float>(bar.x1), static_cast<float>(bar.y), static_cast<float>(bar.x2),
+                      static_cast<float>(bar.y), p.colours.fgWhite);
+}
+
+void DrawFilledTexts(Program& p, std::span<const FilledText> texts) {
+    for (const FilledText& t : texts) {
+        if (t.erase.Width() > 0) FillRect(p.screen, t.erase, p.colours.bgLightGrey);
+        DrawText(p, t.Row());
+    }
+}
+
+void ClearResultKeyLine(Program& p) { FillRect(p.screen, entry::kResultKeyLine, p.colours.bgLightGrey); }
+
+void TakeSolution(Program& p, const Solution& solution) {
+    p.record = solution.record;
+    p.designMeaningful = solution.Meaningful();
+    if (!p.designMeaningful) DrawText(p, kNoSolution);
+}
+
+const ScreenText& NoSolutionMessage() { return kNoSolution; }
+
+void AddWorkedSolutionTexts(std::vector<ScreenText>& out) { out.push_back(kNoSolution); }
+
+}  // namespace kanalsim
