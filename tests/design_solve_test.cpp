@@ -15,69 +15,10 @@
 
 #include "calculator/design/entry.h"
 #include "calculator/design/solve.h"
+#include "support/typed_design.h"
 
 namespace kanalsim {
 namespace {
-
-enum class Design { Source, Drain, DrainDivider, Circuit8, Gate, GateDivider, Circuit7, Circuit9 };
-
-// The values of one design in the order of its fields, by default those of
-// the junction-FET examples. An operating point of 0 takes the suggestion,
-// as Enter alone does in that field.
-struct Typed {
-    float UB = 20, Ugs = 3, ID = 2, URs = 0;
-    float op = 0;  // UD0, US0 or UDS
-    float S = 3.5f, rDS = 20, fgu = 20;
-    float resistor = 100;  // reing, or Rg for the gate circuits
-    const char* polarity = "n";
-};
-
-bool IsGate(Design d) { return d == Design::Gate || d == Design::GateDivider || d == Design::Circuit9; }
-
-// What the entry stages leave in the record, field by field as the screens
-// take them.
-DesignRecord Enter(Design design, const Typed& t, DesignRecord record = {}) {
-    const char sign = ChannelSign(t.polarity);
-    const auto taken = [&](float suggestion) { return t.op != 0 ? t.op : suggestion; };
-    TakeUB(record, t.UB, sign);
-    record.Ugs = t.Ugs;
-    TakeID(record, t.ID);
-    switch (design) {
-        case Design::Source:
-        case Design::Circuit7: TakeSourceUD0(record, taken(HalfSupplySuggestion(record)), sign); break;
-        case Design::Drain:
-        case Design::DrainDivider:
-        case Design::Circuit8:
-            TakeDrainUS0(record, taken(HalfSupplySuggestion(record)), sign, design == Design::Circuit8);
-            break;
-        case Design::Gate: TakeGateUDS(record, taken(GateUDSSuggestion(record)), sign); break;
-        case Design::GateDivider:
-        case Design::Circuit9:
-            record.URs = t.URs;
-            TakeGateDividerUDS(record, taken(GateDividerUDSSuggestion(record)), sign);
-            break;
-    }
-    TakeS(record, t.S);
-    TakeRDS(record, t.rDS);
-    TakeFgu(record, t.fgu);
-    if (IsGate(design)) TakeRg(record, t.resistor);
-    else TakeReing(record, t.resistor, design != Design::Source);
-    return record;
-}
-
-Solution Solve(Design design, const DesignRecord& record) {
-    switch (design) {
-        case Design::Source: return SolveSourceCircuit(record);
-        case Design::Drain: return SolveDrainCircuit(record);
-        case Design::DrainDivider:
-        case Design::Circuit8: return SolveDrainDividerCircuit(record);
-        case Design::Gate: return SolveGateCircuit(record);
-        case Design::GateDivider: return SolveGateDividerCircuit(record);
-        case Design::Circuit7: return SolveSourceEnhancementCircuit(record);
-        case Design::Circuit9: return SolveGateEnhancementCircuit(record);
-    }
-    return {};
-}
 
 // Texts by name: the solution's, and the texts kept in the record; a value
 // text reads "number|unit".

@@ -116,17 +116,13 @@ void SolveEnhancementDesign(Program& p) {
 }
 
 void SolveSourceEnhancementCircuit(Program& p) {
-    ClearResultKeyLine(p);
     const Solution solution = SolveSourceEnhancementCircuit(p.record);
-    DrawFilledTexts(p, SourceEnhancementFill(solution));
-    TakeSolution(p, solution);
+    ShowSolution(p, solution, SourceEnhancementFill(solution));
 }
 
 void SolveGateEnhancementCircuit(Program& p) {
-    ClearResultKeyLine(p);
     const Solution solution = SolveGateEnhancementCircuit(p.record);
-    DrawFilledTexts(p, GateDividerFill(solution, true));
-    TakeSolution(p, solution);
+    ShowSolution(p, solution, GateDividerFill(solution, true));
 }
 
 SolutionTemplate SourceEnhancementTemplate() { return {kSourceTexts, kSourceBars}; }

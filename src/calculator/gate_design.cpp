@@ -196,18 +196,14 @@ void SolveGateDesign(Program& p) {
 }
 
 void SolveGateCircuit(Program& p) {
-    ClearResultKeyLine(p);
     const Solution solution = SolveGateCircuit(p.record);
-    DrawFilledTexts(p, GateFill(solution));
+    ShowSolution(p, solution, GateFill(solution));
     DrawTexts(p, kClosingNote);
-    TakeSolution(p, solution);
 }
 
 void SolveGateDividerCircuit(Program& p) {
-    ClearResultKeyLine(p);
     const Solution solution = SolveGateDividerCircuit(p.record);
-    DrawFilledTexts(p, GateDividerFill(solution, false));
-    TakeSolution(p, solution);
+    ShowSolution(p, solution, GateDividerFill(solution, false));
 }
 
 std::vector<FilledText> GateFill(const Solution& s) {

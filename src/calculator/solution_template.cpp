@@ -13,4 +13,10 @@ void DrawSolutionTemplate(Program& p, const SolutionTemplate& layout) {
     DrawBars(p, layout.bars);
 }
 
+void ShowSolution(Program& p, const Solution& solution, std::span<const FilledText> fill) {
+    ClearResultKeyLine(p);
+    DrawFilledTexts(p, fill);
+    TakeSolution(p, solution);
+}
+
 }  // namespace kanalsim

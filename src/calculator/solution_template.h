@@ -25,4 +25,9 @@ struct SolutionTemplate {
 
 void DrawSolutionTemplate(Program& program, const SolutionTemplate& layout);
 
+// The result stage: the key line cleared, the numbers drawn into the
+// template, the record taken over (and the message when some result has
+// no meaningful value).
+void ShowSolution(Program& program, const Solution& solution, std::span<const FilledText> fill);
+
 }  // namespace kanalsim

@@ -1,0 +1,31 @@
+#pragma once
+// Designs set up as the learner types them, without a screen: the record
+// the entry stages leave, field by field, and the result operation of the
+// design on it.
+
+#include "calculator/design/solve.h"
+
+namespace kanalsim {
+
+enum class Design { Source, Drain, DrainDivider, Circuit8, Gate, GateDivider, Circuit7, Circuit9 };
+
+// The values of one design in the order of its fields, by default those of
+// the junction-FET examples. An operating point of 0 takes the suggestion,
+// as Enter alone does in that field.
+struct Typed {
+    float UB = 20, Ugs = 3, ID = 2, URs = 0;
+    float op = 0;  // UD0, US0 or UDS
+    float S = 3.5f, rDS = 20, fgu = 20;
+    float resistor = 100;  // reing, or Rg for the gate circuits
+    const char* polarity = "n";
+};
+
+bool IsGate(Design design);
+
+// What the entry stages leave in the record, field by field as the screens
+// take them.
+DesignRecord Enter(Design design, const Typed& typed, DesignRecord record = {});
+
+Solution Solve(Design design, const DesignRecord& record);
+
+}  // namespace kanalsim
