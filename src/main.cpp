@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -139,6 +141,30 @@ void CheckOutputs(const Options& o, const KeyScript& script) {
     }
 }
 
+// A float as the shortest decimal that reads back as the same float, so
+// the record shows 53.051643 rather than the double it widens to.
+double ShortestDecimal(float value) {
+    char text[32];
+    for (int digits = 6; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) return std::strtod(text, nullptr);
+    }
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return std::strtod(text, nullptr);
+}
+
+// Every field of the design record under its name; a result without a
+// meaningful value (NaN) is null.
+std::string RecordJson(const DesignRecord& record) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const DesignValueField& field : DesignValueFields()) {
+        const float value = record.*field.member;
+        json[std::string(field.name)] = std::isfinite(value) ? nlohmann::ordered_json(ShortestDecimal(value)) : nullptr;
+    }
+    for (const DesignTextField& field : DesignTextFields()) json[std::string(field.name)] = record.*field.member;
+    return json.dump(2) + "\n";
+}
+
 int RunHeadless(const Options& o, const FontSet& fonts) {
     KeyScript script;
     try {
@@ -157,7 +183,7 @@ int RunHeadless(const Options& o, const FontSet& fonts) {
     // Each is written whole or not at all; a failure throws with its reason.
     if (o.screenshot) WritePng(backend.display(), *o.screenshot);
     if (o.tones) WriteOutputFile(*o.tones, backend.ToneLog());
-    if (o.record) WriteOutputFile(*o.record, nlohmann::json::object().dump(2) + "\n");
+    if (o.record) WriteOutputFile(*o.record, RecordJson(program.record));
     return 0;
 }
 

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(CircuitOverview, OverviewKeys, ::testing::ValuesIn(kKey
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(CircuitOverview, ChosenCircuitOpensItsScreen) {
-    ShellRun run("sn2<Enter>");  // Enter alone in UB leaves the calculation
+    ShellRun run("sn2<Enter>");  // Enter alone in UB, or as any key
     EXPECT_EQ(run.RunUntil(ScreenId::MainMenu, ScreenId::CircuitScreen), ScreenId::CircuitScreen);
     EXPECT_EQ(run.program.circuitNumber, 2);
     EXPECT_EQ(RunScreen(ScreenId::CircuitScreen, run.program), ScreenId::MainMenu);

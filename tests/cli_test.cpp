@@ -3,6 +3,7 @@
 // screenshot, tone log and record.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/run_kanalsim.h"
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/design/design_record.h"
 #include "platform/headless/key_script.h"
 #include "platform/image/png.h"
 #include "support/temp_dir.h"
@@ -93,7 +95,12 @@ TEST_F(CliTest, HeadlessRunWritesScreenshotTonesAndRecord) {
         EXPECT_EQ(image.height, kScreenHeight) << name;
     }
     EXPECT_TRUE(fs::exists(In("tones.txt")));
-    EXPECT_EQ(ReadText(In("record.json")), "{}\n");
+    // No design yet: every field of the record under its name, as it starts.
+    std::ifstream in(In("record.json"));
+    const nlohmann::json record = nlohmann::json::parse(in);
+    EXPECT_EQ(record.size(), DesignValueFields().size() + DesignTextFields().size());
+    for (const DesignValueField& field : DesignValueFields()) EXPECT_EQ(record.at(field.name), 0) << field.name;
+    for (const DesignTextField& field : DesignTextFields()) EXPECT_EQ(record.at(field.name), "") << field.name;
 }
 
 TEST_F(CliTest, AcceptsAScaleInItsRange) {

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "app/screens.h"
+#include "calculator/source_design.h"
+#include "calculator/value_entry.h"
 #include "catalogue/circuit_overview.h"
 #include "catalogue/circuit_screen.h"
 #include "catalogue/descriptions.h"
@@ -177,13 +179,11 @@ struct UnderlineRow {
 };
 
 // The screens' layout as placed: every text and position quoted exactly,
-// blanks included; the worked solutions hold the worked examples' values
-// (the same numbers for both channels; only the signed values differ).
-// Rows that would repeat an earlier one with the same glyph widths are
-// left out. The circuit descriptions' overlays are checked with their
-// tables in tests/catalogue_descriptions_test.cpp, the worked solutions of
-// the drain, gate and enhancement circuits with theirs in
-// tests/calculator_layout_test.cpp.
+// blanks included. Rows that would repeat an earlier one with the same
+// glyph widths are left out. The circuit descriptions' overlays are
+// checked with their tables in tests/catalogue_descriptions_test.cpp, the
+// worked solutions of the drain, gate and enhancement circuits with theirs
+// in tests/calculator_layout_test.cpp.
 // Later screens will move these texts into code tables of their own.
 
 // The nine circuit titles, read from the circuit screen's table: the
@@ -233,6 +233,133 @@ std::vector<OverlayRow> OverviewRows() {
     rows.push_back(row("Legend_EchoAfterNumber", legend[2], OverviewKeyEcho("W")));
     rows.push_back(row("Legend_EchoBeforeMenuKey", legend[3], OverviewKeyEcho("W")));
     rows.push_back(row("Legend_VersionMarkAfterMenuKey", legend[3], mark));
+    return rows;
+}
+
+// The calculator's entry frame and prompt, read from their tables.
+std::vector<OverlayRow> EntryRows() {
+    const std::span<const ScreenText> keys = EntryKeyLineTexts();
+    const std::span<const ScreenText> heading = EntryHeadingTexts();
+    const std::span<const ScreenText> prompt = CalculatePromptTexts();
+    return {
+        {"EntryKeyLine_Legend", keys[1], keys[2]},
+        {"EntryKeyLine_KeyAfterHint", keys[0], keys[1]},
+        {"EntryFrame_Heading", heading[0], heading[1]},
+        {"CalculatePrompt", prompt[0], prompt[1]},
+    };
+}
+
+// The source circuit's header, template and bars, read from its tables and
+// filled with the worked example's values as the program fills them.
+const char* KeptName(std::string name) {
+    static std::deque<std::string> names;  // stable for the rows' names
+    names.push_back(std::move(name));
+    return names.back().c_str();
+}
+
+const std::vector<FilledText>& SourceFilled() {
+    static const std::vector<FilledText> filled = SourceSolutionTexts(SolveSourceCircuit(SourceSampleDesign()));
+    return filled;
+}
+
+const ScreenText& SourceTemplateAt(int y) {
+    for (const ScreenText& t : SourceTemplateTexts())
+        if (t.y == y) return t;
+    throw std::runtime_error("no template line at y " + std::to_string(y));
+}
+
+const FilledText& SourceFilledAt(int y) {
+    const FilledText* found = nullptr;
+    for (const FilledText& t : SourceFilled()) {
+        if (t.y != y) continue;
+        if (found) throw std::runtime_error("two values at y " + std::to_string(y));
+        found = &t;
+    }
+    if (!found) throw std::runtime_error("no value at y " + std::to_string(y));
+    return *found;
+}
+
+// Each value in its header blank, both channels for the signed ones.
+std::vector<OverlayRow> SourceHeaderRows() {
+    static std::deque<FilledText> kept;  // the rows refer to these texts
+    std::vector<OverlayRow> rows;
+    const std::span<const ScreenText> lines = GivenHeaderTexts(HeaderFamily::Source);
+    const struct {
+        GivenField field;
+        const char* name;
+        bool bothChannels;
+    } fields[] = {{GivenField::UB, "UB", true},     {GivenField::Ugs, "Ugs", true}, {GivenField::ID, "ID", true},
+                  {GivenField::UD0, "UD0", true},   {GivenField::S, "S", false},    {GivenField::rDS, "rDS", false},
+                  {GivenField::fgu, "fgu", false},  {GivenField::reing, "reing", false}};
+    for (const auto& f : fields) {
+        for (const char* polarity : {"n", "p"}) {
+            if (!f.bothChannels && polarity[0] == 'p') continue;
+            kept.push_back(HeaderTextOf({1, 0, polarity}, f.field, SourceSampleDesign()));
+            const ScreenText& line = kept.back().y == lines[0].y ? lines[0] : lines[1];
+            const std::string suffix = f.bothChannels ? (polarity[0] == 'n' ? "_N" : "_P") : "";
+            rows.push_back({KeptName("Source_" + std::string(f.name) + suffix), line, kept.back().Row()});
+        }
+    }
+    return rows;
+}
+
+std::string Place(int y, int x) { return "y" + std::to_string(y) + "_x" + std::to_string(x); }
+
+// Each value in its template line, and beside the values before it there.
+std::vector<OverlayRow> SourceSolutionRows() {
+    std::vector<OverlayRow> rows;
+    const std::vector<FilledText>& filled = SourceFilled();
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        const FilledText& t = filled[i];
+        rows.push_back({KeptName("Source_" + Place(t.y, t.x)), SourceTemplateAt(t.y), t.Row()});
+        for (std::size_t j = 0; j < i; ++j) {
+            if (filled[j].y != t.y) continue;
+            rows.push_back({KeptName("Source_" + Place(t.y, t.x) + "_by_x" + std::to_string(filled[j].x)),
+                            filled[j].Row(), t.Row()});
+        }
+    }
+    return rows;
+}
+
+// A fraction by its bar: numerator 11 rows above the bar, denominator 5
+// below; pieces of the template lines (symbols) or the values filled in.
+std::vector<FractionRow> SourceFractionRows() {
+    const struct {
+        const char* what;
+        int bar;
+        const char* numerator;  // nullptr: the value filled in
+        const char* denominator;
+        int denominatorNth = 0;
+    } fractions[] = {
+        {"Ra_Symbols", 0, "UB - UD0", "ID"}, {"Ra_Numbers", 1, nullptr, nullptr},
+        {"Rs_Symbols", 2, "Ugs", "ID"},      {"Rs_Numbers", 3, nullptr, nullptr},
+        {"Cs_Symbols", 4, "10", "2∙π∙fgu∙Rs"}, {"Cs_Numbers", 5, nullptr, nullptr},
+        {"Ck_Symbols", 6, "1", "2∙π∙fgu∙Rg"}, {"Ck_Numbers", 7, nullptr, nullptr},
+        {"vu_Symbols", 8, "u2", "u1"},       {"vu_Expanded", 9, "i2∙rausg", "u1", 1},
+    };
+    const std::span<const Bar> bars = SourceTemplateBars();
+    std::vector<FractionRow> rows;
+    for (const auto& f : fractions) {
+        const Bar& bar = bars[static_cast<std::size_t>(f.bar)];
+        const int above = bar.y - 11, below = bar.y + 5;
+        const Term numerator = f.numerator ? Term{SourceTemplateAt(above), f.numerator} : Term{SourceFilledAt(above).Row()};
+        const Term denominator = f.denominator ? Term{SourceTemplateAt(below), f.denominator, f.denominatorNth}
+                                               : Term{SourceFilledAt(below).Row()};
+        rows.push_back({KeptName(std::string("Source_") + f.what), bar.x1, bar.x2, numerator, denominator});
+    }
+    return rows;
+}
+
+// Every bar against the template line and the values on its row.
+std::vector<SpanRow> SourceSpanRows() {
+    std::vector<SpanRow> rows;
+    for (const Bar& bar : SourceTemplateBars()) {
+        const std::string name = "Source_Bar_y" + std::to_string(bar.y) + "_x" + std::to_string(bar.x1) + "_on_";
+        const ScreenText& line = SourceTemplateAt(bar.y - 3);
+        rows.push_back({KeptName(name + Place(line.y, line.x)), bar.x1, bar.x2, line});
+        for (const FilledText& t : SourceFilled())
+            if (t.y == line.y) rows.push_back({KeptName(name + Place(t.y, t.x)), bar.x1, bar.x2, t.Row()});
+    }
     return rows;
 }
 
@@ -299,9 +426,6 @@ const OverlayRow kMenus[] = {
     {"AfterViewsMenu_PromptBeforeLegend",
      {466, 90, Menu, 1, "   = Menü          =neue Berechnung"},
      {466, 73, Menu, 1, "?"}},
-    {"EntryKeyLine_Legend", {466, 130, Menu, 1, "<┘"}, {466, 130, Menu, 1, "   =zurück"}},
-    {"EntryKeyLine_KeyAfterHint", {466, 5, Menu, 1, "Werte eingeben !"}, {466, 130, Menu, 1, "<┘"}},
-    {"CalculatePrompt", {466, 5, Menu, 1, "Berechnung durchführen  j/n"}, {464, 210, Adapter8x14, 14, "?"}},
 };
 
 // Type pages: raised digits and subscripts over the gaps of their lines,
@@ -335,141 +459,8 @@ const PageOverlayRow kTypePages[] = {
     {"Enhancement_y307_x98_on_y296", EnhancementPageLayout, 296, 10, 307, 98},
 };
 
-// Given-values headers: each entered value of the worked examples in its
-// blank, both channels; the entry frame's heading line.
-const OverlayRow kHeaders[] = {
-    {"Source_UB_N",
-     {194, 6, Label, 1, "   geg.: UB =       V ,  Ugs =      V ,  ID =       mA ,  UD0 =       V"},
-     {194, 82, Label, 1, "+20.0"}},
-    {"Source_UB_P",
-     {194, 6, Label, 1, "   geg.: UB =       V ,  Ugs =      V ,  ID =       mA ,  UD0 =       V"},
-     {194, 82, Label, 1, "-20.0"}},
-    {"Source_Ugs_N",
-     {194, 6, Label, 1, "   geg.: UB =       V ,  Ugs =      V ,  ID =       mA ,  UD0 =       V"},
-     {194, 178, Label, 1, "-3.0"}},
-    {"Source_Ugs_P",
-     {194, 6, Label, 1, "   geg.: UB =       V ,  Ugs =      V ,  ID =       mA ,  UD0 =       V"},
-     {194, 178, Label, 1, "+3.0"}},
-    {"Source_ID_N",
-     {194, 6, Label, 1, "   geg.: UB =       V ,  Ugs =      V ,  ID =       mA ,  UD0 =       V"},
-     {194, 254, Label, 1, "+ 2.0"}},
-    {"Source_ID_P",
-     {194, 6, Label, 1, "   geg.: UB =       V ,  Ugs =      V ,  ID =       mA ,  UD0 =       V"},
-     {194, 254, Label, 1, "- 2.0"}},
-    {"Source_UD0_N",
-     {194, 6, Label, 1, "   geg.: UB =       V ,  Ugs =      V ,  ID =       mA ,  UD0 =       V"},
-     {194, 355, Label, 1, "+10.0"}},
-    {"Source_UD0_P",
-     {194, 6, Label, 1, "   geg.: UB =       V ,  Ugs =      V ,  ID =       mA ,  UD0 =       V"},
-     {194, 355, Label, 1, "-10.0"}},
-    {"Source_S",
-     {206, 6, Label, 1, "           S =     mA/V ,  rDS =      kΩ ,  fgu =     Hz ,   reing =    "},
-     {206, 80, Label, 1, " 3.5"}},
-    {"Source_rDS",
-     {206, 6, Label, 1, "           S =     mA/V ,  rDS =      kΩ ,  fgu =     Hz ,   reing =    "},
-     {206, 187, Label, 1, "20.0"}},
-    {"Source_fgu",
-     {206, 6, Label, 1, "           S =     mA/V ,  rDS =      kΩ ,  fgu =     Hz ,   reing =    "},
-     {206, 276, Label, 1, "  20"}},
-    {"Source_reing",
-     {206, 6, Label, 1, "           S =     mA/V ,  rDS =      kΩ ,  fgu =     Hz ,   reing =    "},
-     {206, 382, Label, 1, " 100kΩ"}},
-    {"EntryFrame_Heading",
-     {177, 4, Running, 1, "Berechnung der Schaltung:"},
-     {180, 180, Label, 1, "für die vorgegebenen Werte"}},
-};
-
-// Worked solutions: template texts that share rows, and the worked
-// examples' results in the templates' blanks.
-const OverlayRow kSolutions[] = {
-    {"Source_y241_x157", {241, 4, Label, 1, "Lösung:        UB - UD0"}, {241, 157, Label, 1, "20.0V - 10.0V"}},
-    {"Source_y249_x250",
-     {249, 4, Label, 1, "          Ra =             =                  ="},
-     {249, 250, Label, 1, " 5.0kΩ"}},
-    {"Source_y257_x175", {257, 4, Label, 1, "                    ID"}, {257, 175, Label, 1, " 2.0mA"}},
-    {"Source_y267_x125", {267, 4, Label, 1, "                 Ugs"}, {267, 125, Label, 1, " 3.0V"}},
-    {"Source_y275_x177", {275, 4, Label, 1, "          Rs =       =         ="}, {275, 177, Label, 1, " 1.5kΩ"}},
-    {"Source_y283_x122", {283, 4, Label, 1, "                  ID"}, {283, 122, Label, 1, " 2.0mA"}},
-    {"Source_y293_x222", {293, 4, Label, 1, "                      10"}, {293, 222, Label, 1, "10"}},
-    {"Source_y301_x296",
-     {301, 4, Label, 1, "          Cs ≥                ≥                        ≥"},
-     {301, 296, Label, 1, "53.1µF"}},
-    {"Source_y309_x177", {309, 4, Label, 1, "                2∙π∙fgu∙Rs"}, {309, 177, Label, 1, "2∙π∙  20Hz∙ 1.5kΩ"}},
-    {"Source_y322_x372",
-     {322, 4, Label, 1, "          Rg ist nach dem vorgegebenen reing zu wählen:  Rg ="},
-     {322, 372, Label, 1, " 100kΩ"}},
-    {"Source_y335_x222", {335, 4, Label, 1, "                      1"}, {335, 222, Label, 1, "1"}},
-    {"Source_y343_x296",
-     {343, 4, Label, 1, "          Ck =                =                        ="},
-     {343, 296, Label, 1, " 80nF"}},
-    {"Source_y351_x175", {351, 4, Label, 1, "                2∙π∙fgu∙Rg"}, {351, 175, Label, 1, "2∙π∙  20Hz∙ 100kΩ"}},
-    {"Source_y367_x170",
-     {367, 4, Label, 1, "          rausg = Ra ║ rDS =                 ="},
-     {367, 170, Label, 1, " 5.0kΩ║20.0kΩ"}},
-    {"Source_y367_x263",
-     {367, 4, Label, 1, "          rausg = Ra ║ rDS =                 ="},
-     {367, 263, Label, 1, " 4.0kΩ"}},
-    {"Source_y367_x263_by_x170", {367, 170, Label, 1, " 5.0kΩ║20.0kΩ"}, {367, 263, Label, 1, " 4.0kΩ"}},
-    {"Source_y391_x240",
-     {391, 4, Label, 1, "          vu =    =            = S∙rausg =                    ="},
-     {391, 240, Label, 1, " 3.5mA/V∙ 4.0kΩ"}},
-    {"Source_y391_x350",
-     {391, 4, Label, 1, "          vu =    =            = S∙rausg =                    ="},
-     {391, 350, Label, 1, "14.0"}},
-    {"Source_y391_x350_by_x240", {391, 240, Label, 1, " 3.5mA/V∙ 4.0kΩ"}, {391, 350, Label, 1, "14.0"}},
-};
-
-// Fractions: numerator and denominator (a template part or a filled-in
-// text) over and under the bar x1..x2.
-const FractionRow kFractions[] = {
-    {"Source_Ra_Symbols", 85, 140,
-     {{241, 4, Label, 1, "Lösung:        UB - UD0"}, "UB - UD0"},
-     {{257, 4, Label, 1, "                    ID"}, "ID"}},
-    {"Source_Ra_Numbers", 155, 237, {{241, 157, Label, 1, "20.0V - 10.0V"}}, {{257, 175, Label, 1, " 2.0mA"}}},
-    {"Source_Rs_Symbols", 84, 111,
-     {{267, 4, Label, 1, "                 Ugs"}, "Ugs"},
-     {{283, 4, Label, 1, "                  ID"}, "ID"}},
-    {"Source_Rs_Numbers", 126, 162, {{267, 125, Label, 1, " 3.0V"}}, {{283, 122, Label, 1, " 2.0mA"}}},
-    {"Source_Cs_Symbols", 84, 155,
-     {{293, 4, Label, 1, "                      10"}, "10"},
-     {{309, 4, Label, 1, "                2∙π∙fgu∙Rs"}, "2∙π∙fgu∙Rs"}},
-    {"Source_Cs_Numbers", 171, 283, {{293, 222, Label, 1, "10"}}, {{309, 177, Label, 1, "2∙π∙  20Hz∙ 1.5kΩ"}}},
-    {"Source_Ck_Symbols", 84, 155,
-     {{335, 4, Label, 1, "                      1"}, "1"},
-     {{351, 4, Label, 1, "                2∙π∙fgu∙Rg"}, "2∙π∙fgu∙Rg"}},
-    {"Source_Ck_Numbers", 170, 283, {{335, 222, Label, 1, "1"}}, {{351, 175, Label, 1, "2∙π∙  20Hz∙ 100kΩ"}}},
-    {"Source_vu_Symbols", 81, 97,
-     {{383, 4, Label, 1, "                u2   i2∙rausg "}, "u2"},
-     {{399, 4, Label, 1, "                u1      u1   "}, "u1"}},
-    {"Source_vu_Expanded", 110, 164,
-     {{383, 4, Label, 1, "                u2   i2∙rausg "}, "i2∙rausg"},
-     {{399, 4, Label, 1, "                u1      u1   "}, "u1", 1}},
-};
-
 // Fraction bars and underlines against the texts whose rows they cross.
 const SpanRow kSpans[] = {
-    {"Source_Bar_y252_x85_on_y249_x4", 85, 140, {249, 4, Label, 1, "          Ra =             =                  ="}},
-    {"Source_Bar_y252_x85_on_y249_x250", 85, 140, {249, 250, Label, 1, " 5.0kΩ"}},
-    {"Source_Bar_y252_x155_on_y249_x4", 155, 237, {249, 4, Label, 1, "          Ra =             =                  ="}},
-    {"Source_Bar_y252_x155_on_y249_x250", 155, 237, {249, 250, Label, 1, " 5.0kΩ"}},
-    {"Source_Bar_y278_x84_on_y275_x4", 84, 111, {275, 4, Label, 1, "          Rs =       =         ="}},
-    {"Source_Bar_y278_x84_on_y275_x177", 84, 111, {275, 177, Label, 1, " 1.5kΩ"}},
-    {"Source_Bar_y278_x126_on_y275_x4", 126, 162, {275, 4, Label, 1, "          Rs =       =         ="}},
-    {"Source_Bar_y278_x126_on_y275_x177", 126, 162, {275, 177, Label, 1, " 1.5kΩ"}},
-    {"Source_Bar_y304_x84_on_y301_x4", 84, 155, {301, 4, Label, 1, "          Cs ≥                ≥                        ≥"}},
-    {"Source_Bar_y304_x84_on_y301_x296", 84, 155, {301, 296, Label, 1, "53.1µF"}},
-    {"Source_Bar_y304_x171_on_y301_x4", 171, 283, {301, 4, Label, 1, "          Cs ≥                ≥                        ≥"}},
-    {"Source_Bar_y304_x171_on_y301_x296", 171, 283, {301, 296, Label, 1, "53.1µF"}},
-    {"Source_Bar_y346_x84_on_y343_x4", 84, 155, {343, 4, Label, 1, "          Ck =                =                        ="}},
-    {"Source_Bar_y346_x84_on_y343_x296", 84, 155, {343, 296, Label, 1, " 80nF"}},
-    {"Source_Bar_y346_x170_on_y343_x4", 170, 283, {343, 4, Label, 1, "          Ck =                =                        ="}},
-    {"Source_Bar_y346_x170_on_y343_x296", 170, 283, {343, 296, Label, 1, " 80nF"}},
-    {"Source_Bar_y394_x81_on_y391_x4", 81, 97, {391, 4, Label, 1, "          vu =    =            = S∙rausg =                    ="}},
-    {"Source_Bar_y394_x81_on_y391_x240", 81, 97, {391, 240, Label, 1, " 3.5mA/V∙ 4.0kΩ"}},
-    {"Source_Bar_y394_x81_on_y391_x350", 81, 97, {391, 350, Label, 1, "14.0"}},
-    {"Source_Bar_y394_x110_on_y391_x4", 110, 164, {391, 4, Label, 1, "          vu =    =            = S∙rausg =                    ="}},
-    {"Source_Bar_y394_x110_on_y391_x240", 110, 164, {391, 240, Label, 1, " 3.5mA/V∙ 4.0kΩ"}},
-    {"Source_Bar_y394_x110_on_y391_x350", 110, 164, {391, 350, Label, 1, "14.0"}},
     {"Jfet_Underline_y308_on_y307", 10, 91, {307, 98, Running, 1, "Durchlassbereich liegen. Bei Ugs > ca. 0,6V (Si-FET's) würde Gatestrom fließen."}},
     {"Depletion_Underline_y308_on_y307", 10, 91, {307, 98, Running, 1, "Polarität der Ugs reichert sich der Kanal an Ladungsträgern aus dem Substrat an. ID steigt an."}},
     {"Enhancement_Underline_y308_on_y307", 10, 91, {307, 98, Running, 1, "und ca. 3V ... 4V an Gate gegenüber Source. Es gibt auch Typen mit größerer Ugs."}},
@@ -573,8 +564,10 @@ INSTANTIATE_TEST_SUITE_P(OverlayCircuitOverview, OverlayFit, ::testing::ValuesIn
 INSTANTIATE_TEST_SUITE_P(OverlayMenus, OverlayFit, ::testing::ValuesIn(kMenus), RowName<OverlayRow>);
 INSTANTIATE_TEST_SUITE_P(OverlayTypePages, OverlayTypePage, ::testing::ValuesIn(kTypePages),
                          RowName<PageOverlayRow>);
-INSTANTIATE_TEST_SUITE_P(OverlayHeaders, OverlayFit, ::testing::ValuesIn(kHeaders), RowName<OverlayRow>);
-INSTANTIATE_TEST_SUITE_P(OverlaySolutions, OverlayFit, ::testing::ValuesIn(kSolutions), RowName<OverlayRow>);
+INSTANTIATE_TEST_SUITE_P(OverlayEntry, OverlayFit, ::testing::ValuesIn(EntryRows()), RowName<OverlayRow>);
+INSTANTIATE_TEST_SUITE_P(OverlaySourceHeader, OverlayFit, ::testing::ValuesIn(SourceHeaderRows()), RowName<OverlayRow>);
+INSTANTIATE_TEST_SUITE_P(OverlaySourceSolution, OverlayFit, ::testing::ValuesIn(SourceSolutionRows()),
+                         RowName<OverlayRow>);
 
 class OverlayFraction : public ::testing::TestWithParam<FractionRow> {};
 
@@ -597,7 +590,8 @@ TEST_P(OverlayFraction, NumeratorAndDenominatorStayOverAndUnderTheBar) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OverlayFractions, OverlayFraction, ::testing::ValuesIn(kFractions), RowName<FractionRow>);
+INSTANTIATE_TEST_SUITE_P(OverlaySourceFractions, OverlayFraction, ::testing::ValuesIn(SourceFractionRows()),
+                         RowName<FractionRow>);
 
 class OverlaySpan : public ::testing::TestWithParam<SpanRow> {};
 
@@ -609,6 +603,7 @@ TEST_P(OverlaySpan, LineKeepsABlankColumnFromTheTextItCrosses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OverlayBars, OverlaySpan, ::testing::ValuesIn(kSpans), RowName<SpanRow>);
+INSTANTIATE_TEST_SUITE_P(OverlaySourceBars, OverlaySpan, ::testing::ValuesIn(SourceSpanRows()), RowName<SpanRow>);
 
 // ---------------------------------------------------------------- placement
 
@@ -645,9 +640,10 @@ INSTANTIATE_TEST_SUITE_P(TextPlacementUnderlines, TextPlacementUnderline, ::test
                          RowName<UnderlineRow>);
 
 std::vector<ScreenText> SolutionTexts() {
+    const std::vector<OverlayRow> header = SourceHeaderRows(), solution = SourceSolutionRows();
     std::vector<ScreenText> texts;
-    for (const OverlayRow& row : kHeaders) texts.push_back(row.base), texts.push_back(row.overlay);
-    for (const OverlayRow& row : kSolutions) texts.push_back(row.base), texts.push_back(row.overlay);
+    for (const auto& rows : {std::span<const OverlayRow>(header), std::span<const OverlayRow>(solution)})
+        for (const OverlayRow& row : rows) texts.push_back(row.base), texts.push_back(row.overlay);
     return texts;
 }
 
@@ -702,10 +698,7 @@ TEST(TextPlacement, SlashOverTheUMakesTheMicroSign) {
 
 std::vector<ScreenText> ScreenLayoutTexts() {
     std::vector<ScreenText> texts;
-    for (const auto& rows : {std::span<const OverlayRow>(kMenus),
-                             std::span<const OverlayRow>(kHeaders), std::span<const OverlayRow>(kSolutions)})
-        for (const OverlayRow& row : rows) texts.push_back(row.base), texts.push_back(row.overlay);
-    for (const FractionRow& row : kFractions) texts.push_back(row.numerator.line), texts.push_back(row.denominator.line);
+    for (const OverlayRow& row : kMenus) texts.push_back(row.base), texts.push_back(row.overlay);
     for (const SpanRow& row : kSpans) texts.push_back(row.base);
     for (const TypePageLayout* page : kTypePageLayouts) {
         texts.push_back(page->title);

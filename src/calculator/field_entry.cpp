@@ -181,6 +181,9 @@ bool EnterField(Program& p, GivenField field) {
             return false;
         }
     }
+    // Typing may run over the label's unit; the label comes back whole
+    // under the value.
+    Print(p, layout.labelCell, layout.label);
     Print(p, layout.redisplayCell, FormatPicture(value, layout.redisplayPicture));
     Take(s, field, value, p.record);
     DrawText(p, HeaderTextOf(s, field, p.record).Row());

@@ -123,6 +123,19 @@ void SolveSourceCircuit(Program& p) {
     TakeSolution(p, solution);
 }
 
+DesignRecord SourceSampleDesign() {
+    DesignRecord r;
+    TakeUB(r, 20, '+');
+    r.Ugs = 3;
+    TakeID(r, 2);
+    TakeSourceUD0(r, 10, '+');
+    TakeS(r, 3.5f);
+    TakeRDS(r, 20);
+    TakeFgu(r, 20);
+    TakeReing(r, 100, false);
+    return r;
+}
+
 void AddSourceDesignTexts(std::vector<ScreenText>& out) {
     out.insert(out.end(), std::begin(kTemplate), std::end(kTemplate));
     out.insert(out.end(), std::begin(kZeroVolts), std::end(kZeroVolts));
@@ -133,18 +146,7 @@ void AddSourceDesignTexts(std::vector<ScreenText>& out) {
     out.push_back({kSourceY, kSourceX, Label, 1, "-3.0V", kBlue});
     out.push_back({kCurrentY, kCurrentX, Label, 1, "20.0mA", kRed});
     out.push_back({kDrainY, kDrainX, Label, 1, "-10.0V", kBlue});
-    static const std::vector<FilledText> filled = [] {
-        DesignRecord r;
-        TakeUB(r, 20, '+');
-        r.Ugs = 3;
-        TakeID(r, 2);
-        TakeSourceUD0(r, 10, '+');
-        TakeS(r, 3.5f);
-        TakeRDS(r, 20);
-        TakeFgu(r, 20);
-        TakeReing(r, 100, false);
-        return SourceSolutionTexts(SolveSourceCircuit(r));
-    }();
+    static const std::vector<FilledText> filled = SourceSolutionTexts(SolveSourceCircuit(SourceSampleDesign()));
     for (const FilledText& t : filled) out.push_back(t.Row());
 }
 

@@ -27,6 +27,11 @@ std::span<const ScreenText> SourceTemplateTexts();
 std::span<const Bar> SourceTemplateBars();
 std::vector<FilledText> SourceSolutionTexts(const Solution& solution);
 
+// The textbook design (UB 20 V, Ugs 3 V, ID 2 mA, UD0 10 V, S 3.5 mA/V,
+// rDS 20 kΩ, fgu 20 Hz, reing 100 kΩ) as its entry leaves the record: one
+// that fills every blank, for the checks of the texts.
+DesignRecord SourceSampleDesign();
+
 void AddSourceDesignTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim
