@@ -116,34 +116,6 @@ std::vector<GivenField> FieldsOf(Design design) {
     return {};
 }
 
-SolutionTemplate TemplateOf(Design design) {
-    switch (design) {
-        case Design::Drain: return DrainTemplate();
-        case Design::DrainDivider: return DrainDividerTemplate(false);
-        case Design::Circuit8: return DrainDividerTemplate(true);
-        case Design::Gate: return GateTemplate();
-        case Design::GateDivider: return GateDividerTemplate(false);
-        case Design::Circuit9: return GateDividerTemplate(true);
-        case Design::Circuit7: return SourceEnhancementTemplate();
-        case Design::Source: break;
-    }
-    return {};
-}
-
-std::vector<FilledText> FillOf(Design design, const Solution& solution) {
-    switch (design) {
-        case Design::Drain: return DrainFill(solution);
-        case Design::DrainDivider: return DrainDividerFill(solution, false);
-        case Design::Circuit8: return DrainDividerFill(solution, true);
-        case Design::Gate: return GateFill(solution);
-        case Design::GateDivider: return GateDividerFill(solution, false);
-        case Design::Circuit9: return GateDividerFill(solution, true);
-        case Design::Circuit7: return SourceEnhancementFill(solution);
-        case Design::Source: break;
-    }
-    return {};
-}
-
 Layout LayoutOf(const LayoutCase& c) {
     Layout layout;
     layout.name = c.name;
@@ -159,7 +131,7 @@ Layout LayoutOf(const LayoutCase& c) {
         layout.drawn.push_back({line, {}, "header", {}});
     const SolutionTemplate solutionTemplate = TemplateOf(c.design);
     for (const ScreenText& line : solutionTemplate.Texts()) layout.drawn.push_back({line, {}, "template", {}});
-    layout.bars.assign(solutionTemplate.bars.begin(), solutionTemplate.bars.end());
+    layout.bars = solutionTemplate.Bars();
     for (const FilledText& value : values) {
         layout.storage.push_back(value.text);
         ScreenText row = value.Row();

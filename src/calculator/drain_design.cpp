@@ -20,9 +20,6 @@ constexpr ScreenText kBasicTexts[] = {
     {241, 4, Label, 1, "Lösung:        US0 - Ugs"},
     {249, 4, Label, 1, "          Ra =                =                   ="},
     {257, 4, Label, 1, "                    ID"},
-    {267, 4, Label, 1, "                 Ugs"},
-    {275, 4, Label, 1, "          Rs =       =         ="},
-    {283, 4, Label, 1, "                  ID"},
     {293, 4, Label, 1, "                      10"},
     {301, 4, Label, 1, "          Cs ≥                ≥                        ≥"},
     {309, 4, Label, 1, "                2∙π∙fgu∙Rs"},
@@ -37,8 +34,8 @@ constexpr ScreenText kBasicTexts[] = {
 };
 
 constexpr Bar kBasicBars[] = {
-    {252, 83, 152}, {252, 167, 252}, {278, 84, 111}, {278, 126, 162}, {304, 84, 155},
-    {304, 171, 283}, {333, 84, 170}, {333, 185, 300}, {386, 100, 157}, {386, 175, 298},
+    {252, 83, 152}, {252, 167, 252}, {304, 84, 155}, {304, 171, 283},
+    {333, 84, 170}, {333, 185, 300}, {386, 100, 157}, {386, 175, 298},
 };
 
 // ---------------------------------------------------------------- divider variant
@@ -121,10 +118,13 @@ constexpr FieldStep kFields[] = {
 
 bool DrainUsesDivider(const Program& p) { return p.circuitNumber == 8 || p.designVariant == 1; }
 
-SolutionTemplate DrainTemplate() { return {kBasicTexts, kBasicBars}; }
+SolutionTemplate DrainTemplate() {
+    return {{kBasicTexts, SourceResistorFraction()}, {kBasicBars, SourceResistorBars()}};
+}
 
 SolutionTemplate DrainDividerTemplate(bool enhancement) {
-    return {kDividerTexts, kDividerBars, enhancement ? kEnhancementGatePotential : kDividerGatePotential};
+    const ScreenText& gatePotential = enhancement ? kEnhancementGatePotential : kDividerGatePotential;
+    return {{kDividerTexts, {&gatePotential, 1}}, {kDividerBars}};
 }
 
 void DrawDrainTemplate(Program& p) { DrawSolutionTemplate(p, DrainTemplate()); }
@@ -220,9 +220,10 @@ std::vector<FilledText> DrainDividerFill(const Solution& s, bool enhancement) {
 }
 
 void AddDrainTexts(std::vector<ScreenText>& out) {
-    out.insert(out.end(), std::begin(kBasicTexts), std::end(kBasicTexts));
-    out.insert(out.end(), std::begin(kDividerTexts), std::end(kDividerTexts));
-    out.push_back(kDividerGatePotential);
+    for (const SolutionTemplate& layout : {DrainTemplate(), DrainDividerTemplate(false)}) {
+        const std::vector<ScreenText> texts = layout.Texts();
+        out.insert(out.end(), texts.begin(), texts.end());
+    }
     out.push_back(kEnhancementGatePotential);
 }
 

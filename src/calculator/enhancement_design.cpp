@@ -125,7 +125,7 @@ void SolveGateEnhancementCircuit(Program& p) {
     ShowSolution(p, solution, GateDividerFill(solution, true));
 }
 
-SolutionTemplate SourceEnhancementTemplate() { return {kSourceTexts, kSourceBars}; }
+SolutionTemplate SourceEnhancementTemplate() { return {{kSourceTexts}, {kSourceBars}}; }
 
 std::vector<FilledText> SourceEnhancementFill(const Solution& s) {
     const SolutionTexts& t = s.texts;

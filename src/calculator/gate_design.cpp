@@ -21,9 +21,6 @@ constexpr ScreenText kBasicTexts[] = {
     {241, 4, Label, 1, "Lösung:        UB-UDS-Ugs"},
     {249, 4, Label, 1, "          Ra =                  =                             ="},
     {257, 4, Label, 1, "                      ID"},
-    {267, 4, Label, 1, "                 Ugs"},
-    {275, 4, Label, 1, "          Rs =       =         ="},
-    {283, 4, Label, 1, "                  ID"},
     {293, 4, Label, 1, "                      10"},
     {301, 4, Label, 1, "          Cg ≥                ≥                         ≥"},
     {309, 4, Label, 1, "                2∙π∙fgu∙Rg"},
@@ -36,8 +33,7 @@ constexpr ScreenText kBasicTexts[] = {
 };
 
 constexpr Bar kBasicBars[] = {
-    {252, 83, 160}, {252, 180, 315}, {278, 84, 111}, {278, 126, 162},
-    {304, 84, 155}, {304, 171, 283}, {351, 84, 170}, {351, 185, 300},
+    {252, 83, 160}, {252, 180, 315}, {304, 84, 155}, {304, 171, 283}, {351, 84, 170}, {351, 185, 300},
 };
 
 // Why the input resistance comes out so small, under the basic variant's
@@ -164,11 +160,14 @@ constexpr FieldStep kDividerFields[] = {
 
 }  // namespace
 
-SolutionTemplate GateTemplate() { return {kBasicTexts, kBasicBars}; }
+SolutionTemplate GateTemplate() {
+    return {{kBasicTexts, SourceResistorFraction()}, {kBasicBars, SourceResistorBars()}};
+}
 std::span<const ScreenText> GateClosingNote() { return kClosingNote; }
 
 SolutionTemplate GateDividerTemplate(bool enhancement) {
-    return {kDividerTexts, kDividerBars, enhancement ? kEnhancementUR1 : kDividerUR1};
+    const ScreenText& UR1 = enhancement ? kEnhancementUR1 : kDividerUR1;
+    return {{kDividerTexts, {&UR1, 1}}, {kDividerBars}};
 }
 
 EntryOutcome EnterGateValues(Program& p) {
@@ -267,12 +266,13 @@ std::vector<FilledText> GateDividerFill(const Solution& s, bool enhancement) {
 }
 
 void AddGateTexts(std::vector<ScreenText>& out) {
-    using Table = std::span<const ScreenText>;
-    for (Table table : {Table(kBasicTexts), Table(kClosingNote), Table(kDividerTexts), Table(kURsAdvice[0]),
-                        Table(kURsAdvice[1])})
+    for (const SolutionTemplate& layout : {GateTemplate(), GateDividerTemplate(false), GateDividerTemplate(true)}) {
+        const std::vector<ScreenText> texts = layout.Texts();
+        out.insert(out.end(), texts.begin(), texts.end());
+    }
+    for (std::span<const ScreenText> table : {std::span<const ScreenText>(kClosingNote), std::span<const ScreenText>(kURsAdvice[0]),
+                                              std::span<const ScreenText>(kURsAdvice[1])})
         out.insert(out.end(), table.begin(), table.end());
-    out.push_back(kDividerUR1);
-    out.push_back(kEnhancementUR1);
 }
 
 }  // namespace kanalsim

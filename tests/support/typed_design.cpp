@@ -1,6 +1,13 @@
 #include "support/typed_design.h"
 
+#include <sstream>
+
 #include "calculator/design/entry.h"
+#include "calculator/drain_design.h"
+#include "calculator/enhancement_design.h"
+#include "calculator/gate_design.h"
+#include "calculator/source_design.h"
+#include "support/circuit_run.h"
 
 namespace kanalsim {
 
@@ -45,6 +52,53 @@ Solution Solve(Design design, const DesignRecord& record) {
         case Design::GateDivider: return SolveGateDividerCircuit(record);
         case Design::Circuit7: return SolveSourceEnhancementCircuit(record);
         case Design::Circuit9: return SolveGateEnhancementCircuit(record);
+    }
+    return {};
+}
+
+namespace {
+
+// As a learner types it: "20", "3.5", "-3".
+std::string Number(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+}  // namespace
+
+std::string KeysOf(Design design, const Typed& t) {
+    const std::string op = t.op == 0 ? "" : Number(t.op);
+    const bool divider = design == Design::GateDivider || design == Design::Circuit9;
+    std::string keys = Fields({Number(t.UB), Number(t.Ugs), Number(t.ID)});
+    if (divider) keys += Fields({Number(t.URs)});
+    return keys + Fields({op, Number(t.S), Number(t.rDS), Number(t.fgu), Number(t.resistor)});
+}
+
+std::vector<FilledText> FillOf(Design design, const Solution& solution) {
+    switch (design) {
+        case Design::Source: return SourceSolutionTexts(solution);
+        case Design::Drain: return DrainFill(solution);
+        case Design::DrainDivider: return DrainDividerFill(solution, false);
+        case Design::Circuit8: return DrainDividerFill(solution, true);
+        case Design::Gate: return GateFill(solution);
+        case Design::GateDivider: return GateDividerFill(solution, false);
+        case Design::Circuit9: return GateDividerFill(solution, true);
+        case Design::Circuit7: return SourceEnhancementFill(solution);
+    }
+    return {};
+}
+
+SolutionTemplate TemplateOf(Design design) {
+    switch (design) {
+        case Design::Drain: return DrainTemplate();
+        case Design::DrainDivider: return DrainDividerTemplate(false);
+        case Design::Circuit8: return DrainDividerTemplate(true);
+        case Design::Gate: return GateTemplate();
+        case Design::GateDivider: return GateDividerTemplate(false);
+        case Design::Circuit9: return GateDividerTemplate(true);
+        case Design::Circuit7: return SourceEnhancementTemplate();
+        case Design::Source: break;
     }
     return {};
 }

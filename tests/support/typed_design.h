@@ -3,7 +3,11 @@
 // the entry stages leave, field by field, and the result operation of the
 // design on it.
 
+#include <string>
+#include <vector>
+
 #include "calculator/design/solve.h"
+#include "calculator/solution_template.h"
 
 namespace kanalsim {
 
@@ -27,5 +31,14 @@ bool IsGate(Design design);
 DesignRecord Enter(Design design, const Typed& typed, DesignRecord record = {});
 
 Solution Solve(Design design, const DesignRecord& record);
+
+// The keys that type the design into its circuit screen, field by field,
+// Enter alone in the operating point when it is 0.
+std::string KeysOf(Design design, const Typed& typed);
+
+// What the design's result writes into its worked solution, and the
+// template it writes into (none for the source circuits).
+std::vector<FilledText> FillOf(Design design, const Solution& solution);
+SolutionTemplate TemplateOf(Design design);
 
 }  // namespace kanalsim
