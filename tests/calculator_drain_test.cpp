@@ -73,6 +73,13 @@ TEST_P(DrainSolution, WorkedExampleFillsEveryBlank) {
 INSTANTIATE_TEST_SUITE_P(Calculator, DrainSolution, ::testing::ValuesIn(kFills),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
+TEST(DrainSolution, DividerResistorsChangeToMegohmsAtOneMegohm) {
+    // US0 13 puts the gate at UB/2: ratio 1, Rg = R1 = 2·reing.
+    ExpectFilled(Design::DrainDivider, {.op = 13, .resistor = 500},
+                 {{307, 215, "1.00"}, {391, 378, "1.00MΩ"}, {411, 360, "1.00MΩ"}}, false);
+    ExpectFilled(Design::DrainDivider, {.op = 13, .resistor = 340}, {{391, 378, "680kΩ"}, {411, 360, "680kΩ"}}, false);
+}
+
 TEST(DrainSolution, RatioBoxesComeWithTheRatioOnly) {
     // The divider form writes the ratio seven times over a "....", each
     // after its box; nothing else wipes.
