@@ -318,15 +318,14 @@ TEST(Hints, PanelOfEachCircuitEndsWithItsResistorHint) {
         {9, 0, "* Die Steilheit S beträgt bei MOS-", "  R1 wird dann berechnet."},
     };
     for (const auto& c : cases) {
-        ShellRun run;
-        Program& p = run.program;
-        p.circuitNumber = c.circuit, p.designVariant = c.variant, p.channelPolarity = "n";
+        CircuitRun run(c.circuit, "n", "", c.variant);
+        Program& p = run.run.program;
         p.screen.FillBox(428, 157, 638, 462, 4);  // whatever covered the panel
         DrawHintPanel(p);
         const int white = p.colours.fgWhite;
-        EXPECT_TRUE(ShowsText(run.pixels(), {335, 430, Label, 1, c.slope}, white)) << c.circuit;
-        EXPECT_TRUE(ShowsText(run.pixels(), {454, 430, Label, 1, c.last}, white)) << c.circuit;
-        EXPECT_EQ(CountColour(run.pixels(), 4, Corners(428, 157, 638, 462)), 0) << c.circuit;
+        EXPECT_TRUE(ShowsText(run.px(), {335, 430, Label, 1, c.slope}, white)) << c.circuit;
+        EXPECT_TRUE(ShowsText(run.px(), {454, 430, Label, 1, c.last}, white)) << c.circuit;
+        EXPECT_EQ(CountColour(run.px(), 4, Corners(428, 157, 638, 462)), 0) << c.circuit;
     }
 }
 

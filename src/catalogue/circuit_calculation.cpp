@@ -38,15 +38,19 @@ const CalculationRow* CalculationOf(int circuit) {
     return nullptr;
 }
 
+// The picture stays until a key, then the main menu: a circuit whose
+// family is not built yet, and a worked solution until the result stage
+// follows it.
+ScreenId KeyThenMainMenu(Program& p) {
+    WaitForKey(p.platform);
+    return ScreenId::MainMenu;
+}
+
 }  // namespace
 
 ScreenId RunCircuitCalculation(Program& p) {
     const CalculationRow* calculation = CalculationOf(p.circuitNumber);
-    if (!calculation) {
-        // A family not built yet: the drawn circuit stays until a key.
-        WaitForKey(p.platform);
-        return ScreenId::MainMenu;
-    }
+    if (!calculation) return KeyThenMainMenu(p);
     switch (calculation->enter(p)) {
         case EntryOutcome::Quit: return ScreenId::MainMenu;
         case EntryOutcome::Abandoned: return ScreenId::CircuitScreen;
@@ -54,8 +58,7 @@ ScreenId RunCircuitCalculation(Program& p) {
     }
     if (!ConfirmsCalculation(p.confirmKey)) return ScreenId::CircuitScreen;
     calculation->solve(p);
-    WaitForKey(p.platform);  // until the result stage lands: the solution stays until a key
-    return ScreenId::MainMenu;
+    return KeyThenMainMenu(p);  // the result stage's place: RunResultStage with the hint panel {DrawHintPanel}
 }
 
 }  // namespace kanalsim
