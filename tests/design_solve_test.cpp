@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calculator/design/solve.h"
-#include "support/design_examples.h"
+#include "support/typed_design.h"
 
 namespace kanalsim {
 namespace {

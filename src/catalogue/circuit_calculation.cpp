@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "calculator/drain_design.h"
+#include "calculator/enhancement_design.h"
+#include "calculator/gate_design.h"
 #include "calculator/value_entry.h"
 #include "calculator/source_design.h"
 #include "platform/wait_for_key.h"
@@ -23,6 +26,9 @@ struct CalculationRow {
 
 constexpr CalculationRow kCalculations[] = {
     {{1, 4}, EnterSourceValues, SolveSourceCircuit},
+    {{2, 5, 8}, EnterDrainDesign, SolveDrainDesign},
+    {{3, 6}, EnterGateDesign, SolveGateDesign},
+    {{7, 9}, EnterEnhancementDesign, SolveEnhancementDesign},
 };
 
 const CalculationRow* CalculationOf(int circuit) {

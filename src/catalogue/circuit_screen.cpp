@@ -1,5 +1,8 @@
 #include "catalogue/circuit_screen.h"
 
+#include "calculator/drain_design.h"
+#include "calculator/enhancement_design.h"
+#include "calculator/gate_design.h"
 #include "calculator/source_design.h"
 #include "calculator/value_entry.h"
 #include "catalogue/circuit_calculation.h"
@@ -113,6 +116,9 @@ void AddCircuitScreenTexts(std::vector<ScreenText>& out) {
     AddFieldEntryTexts(out);
     AddWorkedSolutionTexts(out);
     AddSourceDesignTexts(out);
+    AddDrainTexts(out);
+    AddGateTexts(out);
+    AddEnhancementTexts(out);
     AddResultStageTexts(out);
 }
 

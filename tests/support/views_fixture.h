@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "support/design_examples.h"
+#include "support/typed_design.h"
 #include "support/shell_fixture.h"
 
 namespace kanalsim {

@@ -1,9 +1,13 @@
 #pragma once
-// Designs set up as the entry screens set them up, field by field, and
-// solved by their result operation: for tests of the calculator and of
-// the screens that show a design.
+// Designs set up as the learner types them, without a screen: the record
+// the entry stages leave, field by field, and the result operation of the
+// design on it.
+
+#include <string>
+#include <vector>
 
 #include "calculator/design/solve.h"
+#include "calculator/solution_template.h"
 
 namespace kanalsim {
 
@@ -22,8 +26,19 @@ struct Typed {
 
 bool IsGate(Design design);
 
-// What the entry stages leave in the record.
+// What the entry stages leave in the record, field by field as the screens
+// take them.
 DesignRecord Enter(Design design, const Typed& typed, DesignRecord record = {});
+
 Solution Solve(Design design, const DesignRecord& record);
+
+// The keys that type the design into its circuit screen, field by field,
+// Enter alone in the operating point when it is 0.
+std::string KeysOf(Design design, const Typed& typed);
+
+// What the design's result writes into its worked solution, and the
+// template it writes into (none for the source circuits).
+std::vector<FilledText> FillOf(Design design, const Solution& solution);
+SolutionTemplate TemplateOf(Design design);
 
 }  // namespace kanalsim
