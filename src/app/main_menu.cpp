@@ -89,10 +89,6 @@ void DrawSymbolColumns(Program& p) {
     }
 }
 
-void DrawVersionMark(Program& p) {
-    p.text.TextOut(kLegendY, kVersionMarkX, p.colours.fgWhite, Menu, 1, p.versionMark);
-}
-
 }  // namespace
 
 void AddMainMenuTexts(std::vector<ScreenText>& out) {
@@ -126,7 +122,7 @@ ScreenId ShowMainMenu(Program& p) {
     FillRect(s, frame::kTitleBand, c.titleBarColour);
     FillRect(s, frame::kBottomBand, c.bgBlue);
     DrawText(p, kTitle);
-    DrawVersionMark(p);
+    DrawVersionMark(p, &ColourScheme::fgWhite);
 
     s.SetInk(c.fgWhite);
     s.SetBackground(c.bgLightGrey);
@@ -170,7 +166,7 @@ ScreenId AskChannel(Program& p) {
     const ColourScheme& c = p.colours;
     p.channelPolarity.clear();
     FillRect(p.screen, frame::kBottomBar, c.bgLightGrey);
-    DrawVersionMark(p);
+    DrawVersionMark(p, &ColourScheme::fgWhite);
     DrawText(p, kChannelTexts[0]);
     p.screen.FillBox(75, frame::kBottomBar.top, 450, frame::kBottomBar.bottom, c.bgLightGrey);
     DrawText(p, kChannelTexts[1]);

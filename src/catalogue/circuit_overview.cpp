@@ -249,7 +249,7 @@ ScreenId ShowCircuitOverview(Program& p) {
 
     DrawOverviewFrame(p);
     DrawText(p, kTitle);
-    p.text.TextOut(kLegendY, frame::kVersionMarkX, c.fgBlue, Menu, 1, p.versionMark);
+    DrawVersionMark(p, &ColourScheme::fgBlue);
     // Cells 2, 5, 3 and 6 always open in the basic variant.
     for (const OverviewCell& cell : kCells) {
         DrawCellHeading(p, cell);

@@ -59,10 +59,6 @@ void DrawTransferCharacteristic(Program& p) {
     DrawPlot(p, plot, PlotPlace::CircuitScreen);
 }
 
-void DrawVersionMark(Program& p) {
-    p.text.TextOut(frame::kLegendY, frame::kVersionMarkX, p.colours.fgBlue, Menu, 1, p.versionMark);
-}
-
 }  // namespace
 
 std::span<const CircuitTitle> CircuitTitles() { return kTitles; }
@@ -89,7 +85,7 @@ void DrawCircuitScreen(Program& p) {
     DrawCircuit(p, CircuitDrawingOf(p.circuitNumber, p.designVariant));
     DrawCircuitDescription(p);
     DrawTransferCharacteristic(p);
-    DrawVersionMark(p);
+    DrawVersionMark(p, kBlue);
 }
 
 ScreenId RunCircuitScreen(Program& p) {

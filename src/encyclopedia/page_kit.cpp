@@ -11,7 +11,7 @@ void BeginEncyclopediaScreen(Program& p) {
     FillRect(p.screen, kInnerTitleBar, c.bgBlue);
     FillRect(p.screen, frame::kWorkArea, c.bgLightGrey);
     FillRect(p.screen, frame::kBottomBar, c.bgLightGrey);
-    p.text.TextOut(frame::kLegendY, frame::kVersionMarkX, c.fgWhite, FontId::Menu, 1, p.versionMark);
+    DrawVersionMark(p, &ColourScheme::fgWhite);
 }
 
 ScreenText Placed(const ScreenText& row, float x, float y) {

@@ -31,4 +31,7 @@ void DrawText(Program& program, const ScreenText& text);
 void DrawText(Program& program, const ScreenText& text, int colour);
 void DrawTexts(Program& program, std::span<const ScreenText> texts);
 
+// The program's version mark at its place in the bottom bar.
+void DrawVersionMark(Program& program, ColourRole ink);
+
 }  // namespace kanalsim

@@ -10,7 +10,7 @@
 namespace kanalsim {
 
 ScreenId RunResultStage(Program& p, std::span<const HintRoutine> hintPanel) {
-    p.text.TextOut(frame::kLegendY, frame::kVersionMarkX, p.colours.fgBlue, FontId::Menu, 1, p.versionMark);
+    DrawVersionMark(p, &ColourScheme::fgBlue);
 
     const Key enter = key::Char(key::kEnter);
     const Key choice = ShowResultMenu(p);
