@@ -2,6 +2,8 @@
 
 #include "calculator/design/entry.h"
 #include "calculator/design/picture_format.h"
+#include "calculator/schematic_notes.h"
+#include "calculator/solution_template.h"
 #include "calculator/value_entry.h"
 #include "ui/program.h"
 
@@ -43,35 +45,22 @@ constexpr Bar kBars[] = {
 constexpr ScreenText kZeroVolts[] = {{84, 514, Label, 1, "0V", kBlue}, {135, 514, Label, 1, "0V", kBlue}};
 constexpr int kUBY = 32, kUBX = 600;
 constexpr int kSourceY = 97, kSourceX = 560;
-constexpr ScreenText kCurrentLabel[] = {{72, 570, Label, 1, "+ID=", kRed}, {72, 570, Label, 1, "-ID=", kRed}};
-constexpr int kCurrentY = 80, kCurrentX = 564;
+constexpr CurrentNote kCurrent{{570, 72}, {564, 80}, {565, 72}, kUprightCurrentArrow};
 constexpr int kDrainY = 57, kDrainX = 563;
-constexpr std::string_view kCurrentArrow = "TA270R24TA250L6TA0BD1BL1NL3U1L3TA290R6TA270TA0";
-
-void DrawValue(Program& p, int y, int x, const std::string& text, ColourRole ink) {
-    DrawText(p, {y, x, Label, 1, text, ink});
-}
 
 char Sign(const Program& p) { return ChannelSign(p.channelPolarity); }
 
-void AnnotateUB(Program& p) { DrawValue(p, kUBY, kUBX, p.record.UBText + "V", kBlue); }
+void AnnotateUB(Program& p) { DrawSchematicNote(p, {kUBX, kUBY}, p.record.UBText + "V"); }
 
 void AnnotateUgs(Program& p) {
     // The source lies Ugs above ground, signed like the channel.
-    DrawValue(p, kSourceY, kSourceX, SignedText(p.record.Ugs, Sign(p), "#.#") + "V", kBlue);
+    DrawSchematicNote(p, {kSourceX, kSourceY}, SignedText(p.record.Ugs, Sign(p), "#.#") + "V");
     DrawTexts(p, kZeroVolts);
 }
 
-void AnnotateID(Program& p) {
-    DrawText(p, kCurrentLabel[Sign(p) == '+' ? 0 : 1]);
-    DrawValue(p, kCurrentY, kCurrentX, p.record.IDText + "mA", kRed);
-    p.turtle.Draw("BM565,72");
-    p.turtle.Draw("C=fgRed;");
-    p.turtle.Draw(kCurrentArrow);
-    p.turtle.Draw("C=fgWhite;");
-}
+void AnnotateID(Program& p) { DrawCurrentNote(p, kCurrent); }
 
-void AnnotateUD0(Program& p) { DrawValue(p, kDrainY, kDrainX, p.record.UD0Text + "V", kBlue); }
+void AnnotateUD0(Program& p) { DrawSchematicNote(p, {kDrainX, kDrainY}, p.record.UD0Text + "V"); }
 
 constexpr FieldStep kFields[] = {
     {GivenField::UB, AnnotateUB},   {GivenField::Ugs, AnnotateUgs}, {GivenField::ID, AnnotateID},
@@ -117,10 +106,8 @@ std::vector<FilledText> SourceSolutionTexts(const Solution& solution) {
 }
 
 void SolveSourceCircuit(Program& p) {
-    ClearResultKeyLine(p);
     const Solution solution = SolveSourceCircuit(p.record);
-    DrawFilledTexts(p, SourceSolutionTexts(solution));
-    TakeSolution(p, solution);
+    ShowSolution(p, solution, SourceSolutionTexts(solution));
 }
 
 DesignRecord SourceSampleDesign() {
@@ -139,12 +126,12 @@ DesignRecord SourceSampleDesign() {
 void AddSourceDesignTexts(std::vector<ScreenText>& out) {
     out.insert(out.end(), std::begin(kTemplate), std::end(kTemplate));
     out.insert(out.end(), std::begin(kZeroVolts), std::end(kZeroVolts));
-    out.insert(out.end(), std::begin(kCurrentLabel), std::end(kCurrentLabel));
+    for (const char* sign : {"+ID=", "-ID="}) out.push_back({kCurrent.sign.y, kCurrent.sign.x, Label, 1, sign, kRed});
     // The annotations with their widest signs, and the values of a design
     // that fills every blank.
     out.push_back({kUBY, kUBX, Label, 1, "-20.0V", kBlue});
     out.push_back({kSourceY, kSourceX, Label, 1, "-3.0V", kBlue});
-    out.push_back({kCurrentY, kCurrentX, Label, 1, "20.0mA", kRed});
+    out.push_back({kCurrent.value.y, kCurrent.value.x, Label, 1, "20.0mA", kRed});
     out.push_back({kDrainY, kDrainX, Label, 1, "-10.0V", kBlue});
     static const std::vector<FilledText> filled = SourceSolutionTexts(SolveSourceCircuit(SourceSampleDesign()));
     for (const FilledText& t : filled) out.push_back(t.Row());
