@@ -15,6 +15,7 @@ struct FinishedDesign {
     int circuitNumber = 0;  // 1..9
     int variant = 0;        // 0 basic, 1 divider variant
     bool pChannel = false;
+    bool meaningful = true;  // false when the calculator found no meaningful solution
     DesignRecord record;
 };
 
@@ -24,8 +25,8 @@ struct Netlist {
     bool made() const { return refusal.empty(); }
 };
 
-// Refuses a design whose parts are not all finite and positive (nan, inf or
-// a negative resistor make no circuit).
+// Refuses a design without a meaningful solution and one whose parts are not
+// all finite and positive (nan, inf or a negative resistor make no circuit).
 Netlist MakeNetlist(const FinishedDesign& design);
 
 }  // namespace kanalsim
