@@ -295,7 +295,8 @@ const std::vector<FilledText>& SourceFilled() {
 }
 
 const ScreenText& SourceTemplateAt(int y) {
-    for (const ScreenText& t : SourceTemplateTexts())
+    static const std::vector<ScreenText> texts = SourceTemplate().Texts();
+    for (const ScreenText& t : texts)
         if (t.y == y) return t;
     throw std::runtime_error("no template line at y " + std::to_string(y));
 }
@@ -369,7 +370,7 @@ std::vector<FractionRow> SourceFractionRows() {
         {"Ck_Symbols", 6, "1", "2∙π∙fgu∙Rg"}, {"Ck_Numbers", 7, nullptr, nullptr},
         {"vu_Symbols", 8, "u2", "u1"},       {"vu_Expanded", 9, "i2∙rausg", "u1", 1},
     };
-    const std::span<const Bar> bars = SourceTemplateBars();
+    const std::vector<Bar> bars = SourceTemplate().Bars();
     std::vector<FractionRow> rows;
     for (const auto& f : fractions) {
         const Bar& bar = bars[static_cast<std::size_t>(f.bar)];
@@ -385,7 +386,7 @@ std::vector<FractionRow> SourceFractionRows() {
 // Every bar against the template line and the values on its row.
 std::vector<SpanRow> SourceSpanRows() {
     std::vector<SpanRow> rows;
-    for (const Bar& bar : SourceTemplateBars()) {
+    for (const Bar& bar : SourceTemplate().Bars()) {
         const std::string name = "Source_Bar_y" + std::to_string(bar.y) + "_x" + std::to_string(bar.x1) + "_on_";
         const ScreenText& line = SourceTemplateAt(bar.y - 3);
         rows.push_back({KeptName(name + Place(line.y, line.x)), bar.x1, bar.x2, line});

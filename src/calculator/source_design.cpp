@@ -15,14 +15,14 @@ using enum FontId;
 constexpr ColourRole kBlue = &ColourScheme::fgBlue;
 constexpr ColourRole kRed = &ColourScheme::fgRed;
 
-constexpr ScreenText kTemplate[] = {
+constexpr ScreenText kTemplateAboveRs[] = {
     {224, 6, Label, 1, "   ges.: Ra, Rs, Cs, Rg, Ck, vu "},
     {241, 4, Label, 1, "Lösung:        UB - UD0"},
     {249, 4, Label, 1, "          Ra =             =                  ="},
     {257, 4, Label, 1, "                    ID"},
-    {267, 4, Label, 1, "                 Ugs"},
-    {275, 4, Label, 1, "          Rs =       =         ="},
-    {283, 4, Label, 1, "                  ID"},
+};
+// Rs = Ugs/ID lies between, as the drain and gate circuits write it.
+constexpr ScreenText kTemplateBelowRs[] = {
     {293, 4, Label, 1, "                      10"},
     {301, 4, Label, 1, "          Cs ≥                ≥                        ≥"},
     {309, 4, Label, 1, "                2∙π∙fgu∙Rs"},
@@ -36,10 +36,9 @@ constexpr ScreenText kTemplate[] = {
     {399, 4, Label, 1, "                u1      u1   "},
 };
 
-constexpr Bar kBars[] = {
-    {252, 85, 140}, {252, 155, 237}, {278, 84, 111}, {278, 126, 162}, {304, 84, 155},
-    {304, 171, 283}, {346, 84, 155}, {346, 170, 283}, {394, 81, 97}, {394, 110, 164},
-};
+constexpr Bar kBarsAboveRs[] = {{252, 85, 140}, {252, 155, 237}};
+constexpr Bar kBarsBelowRs[] = {{304, 84, 155}, {304, 171, 283}, {346, 84, 155},
+                                {346, 170, 283}, {394, 81, 97},  {394, 110, 164}};
 
 // The schematic's annotations.
 constexpr ScreenText kZeroVolts[] = {{84, 514, Label, 1, "0V", kBlue}, {135, 514, Label, 1, "0V", kBlue}};
@@ -70,13 +69,14 @@ constexpr FieldStep kFields[] = {
 
 }  // namespace
 
-std::span<const ScreenText> SourceTemplateTexts() { return kTemplate; }
-std::span<const Bar> SourceTemplateBars() { return kBars; }
+SolutionTemplate SourceTemplate() {
+    return {{kTemplateAboveRs, SourceResistorFraction(), kTemplateBelowRs},
+            {kBarsAboveRs, SourceResistorBars(), kBarsBelowRs}};
+}
 
 EntryOutcome EnterSourceValues(Program& p) {
     DrawGivenHeader(p, HeaderFamily::Source);
-    DrawTexts(p, kTemplate);
-    DrawBars(p, kBars);
+    DrawSolutionTemplate(p, SourceTemplate());
     return RunFieldEntry(p, kFields);
 }
 
@@ -124,7 +124,8 @@ DesignRecord SourceSampleDesign() {
 }
 
 void AddSourceDesignTexts(std::vector<ScreenText>& out) {
-    out.insert(out.end(), std::begin(kTemplate), std::end(kTemplate));
+    const std::vector<ScreenText> texts = SourceTemplate().Texts();
+    out.insert(out.end(), texts.begin(), texts.end());
     out.insert(out.end(), std::begin(kZeroVolts), std::end(kZeroVolts));
     for (const char* sign : {"+ID=", "-ID="}) out.push_back({kCurrent.sign.y, kCurrent.sign.x, Label, 1, sign, kRed});
     // The annotations with their widest signs, and the values of a design

@@ -8,6 +8,7 @@
 
 #include "calculator/design/solve.h"
 #include "calculator/field_entry.h"
+#include "calculator/solution_template.h"
 
 namespace kanalsim {
 
@@ -22,9 +23,8 @@ EntryOutcome EnterSourceValues(Program& program);
 // results in the record.
 void SolveSourceCircuit(Program& program);
 
-// The template's texts and bars, and the values a solution fills in.
-std::span<const ScreenText> SourceTemplateTexts();
-std::span<const Bar> SourceTemplateBars();
+// The template (texts and bars) and the values a solution fills in.
+SolutionTemplate SourceTemplate();
 std::vector<FilledText> SourceSolutionTexts(const Solution& solution);
 
 // The textbook design (UB 20 V, Ugs 3 V, ID 2 mA, UD0 10 V, S 3.5 mA/V,

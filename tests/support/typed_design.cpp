@@ -98,7 +98,7 @@ SolutionTemplate TemplateOf(Design design) {
         case Design::GateDivider: return GateDividerTemplate(false);
         case Design::Circuit9: return GateDividerTemplate(true);
         case Design::Circuit7: return SourceEnhancementTemplate();
-        case Design::Source: break;
+        case Design::Source: return SourceTemplate();
     }
     return {};
 }
