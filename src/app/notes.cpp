@@ -15,9 +15,6 @@ namespace kanalsim {
 namespace {
 
 using enum FontId;
-constexpr ColourRole kWhite = &ColourScheme::fgWhite;
-constexpr ColourRole kYellow = &ColourScheme::fgYellow;
-constexpr ColourRole kBlue = &ColourScheme::fgBlue;
 
 // The program notes are running text in font 35, the printing notes dense
 // lines in font 32. The last lines' cells reach y 463: their glyphs must

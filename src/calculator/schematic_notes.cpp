@@ -12,7 +12,6 @@ void DrawSchematicNote(Program& p, Point at, std::string_view text, ColourRole i
 }
 
 void DrawCurrentNote(Program& p, const CurrentNote& note) {
-    constexpr ColourRole kRed = &ColourScheme::fgRed;
     DrawSchematicNote(p, note.sign, std::string(1, ChannelSign(p.channelPolarity)) + "ID=", kRed);
     DrawSchematicNote(p, note.value, p.record.IDText + "mA", kRed);
     p.turtle.Draw("BM" + std::to_string(note.arrowStart.x) + "," + std::to_string(note.arrowStart.y));

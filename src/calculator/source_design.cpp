@@ -12,8 +12,6 @@ namespace kanalsim {
 namespace {
 
 using enum FontId;
-constexpr ColourRole kBlue = &ColourScheme::fgBlue;
-constexpr ColourRole kRed = &ColourScheme::fgRed;
 
 constexpr ScreenText kTemplateAboveRs[] = {
     {224, 6, Label, 1, "   ges.: Ra, Rs, Cs, Rg, Ck, vu "},

@@ -13,8 +13,6 @@ namespace {
 
 using enum FontId;
 using frame::kLegendY;
-
-constexpr ColourRole kBlue = &ColourScheme::fgBlue;
 constexpr ColourRole kHint = &ColourScheme::hintColour;
 constexpr ColourRole kNumberInk = &ColourScheme::fgLightBlue;
 

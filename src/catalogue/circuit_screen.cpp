@@ -20,7 +20,6 @@ namespace kanalsim {
 namespace {
 
 using enum FontId;
-constexpr ColourRole kBlue = &ColourScheme::fgBlue;
 
 constexpr CircuitTitle kTitles[] = {
     {{3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 320},

@@ -9,8 +9,6 @@ namespace {
 
 using enum FontId;
 
-constexpr ColourRole kBlue = &ColourScheme::fgBlue;
-
 // The page's own rows, joined below with those both MOS pages share. The
 // "/" over the "u" of "um" makes it "µm"; "12" and "16" are raised over
 // the gaps after the two "10".

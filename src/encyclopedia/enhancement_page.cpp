@@ -9,8 +9,6 @@ namespace {
 
 using enum FontId;
 
-constexpr ColourRole kBlue = &ColourScheme::fgBlue;
-
 // The page's own rows, joined below with those both MOS pages share.
 constexpr ScreenText kOwnTexts[] = {
     {32, 117, Running, 1, "Diese FET's sind Anfang der 80er Jahre entwickelt worden. Sie sind"},

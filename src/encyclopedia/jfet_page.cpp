@@ -8,10 +8,6 @@ namespace {
 
 using enum FontId;
 
-constexpr ColourRole kLightBlue = &ColourScheme::fgLightBlue;
-constexpr ColourRole kRed = &ColourScheme::fgRed;
-constexpr ColourRole kBlue = &ColourScheme::fgBlue;
-
 // "10  Ω" with the "9" raised over its gap reads 10^9 Ω; "U    :" with "DS"
 // under its gap reads UDS.
 constexpr ScreenText kTexts[] = {

@@ -11,8 +11,6 @@ namespace {
 using enum FontId;
 using frame::kLegendY;
 
-constexpr ColourRole kYellow = &ColourScheme::fgYellow;
-
 constexpr ScreenText kIntroTexts[] = {
     {2, 70, Menu, 1, " >>>>>           Feldeffekt-Transistoren     -     Übersicht     -        <<<<< "},
     {25, 20, Running, 1, "Der Name Feldeffekt-Transistoren kommt daher, dass die steuernde Größe für den Drainstrom"},

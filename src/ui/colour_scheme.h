@@ -50,6 +50,13 @@ struct ColourScheme {
 // A logical colour by its role, for tables of things drawn in it.
 using ColourRole = int ColourScheme::*;
 
+// The text inks that screens' tables name most.
+inline constexpr ColourRole kWhite = &ColourScheme::fgWhite;
+inline constexpr ColourRole kYellow = &ColourScheme::fgYellow;
+inline constexpr ColourRole kBlue = &ColourScheme::fgBlue;
+inline constexpr ColourRole kLightBlue = &ColourScheme::fgLightBlue;
+inline constexpr ColourRole kRed = &ColourScheme::fgRed;
+
 // The colour-menu keys that choose a scheme: Enter (full colour), "c"
 // (white background, coloured), "f" (black background, coloured), "w"
 // (black background, white), "s" (white background, dark).
