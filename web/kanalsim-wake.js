@@ -10,7 +10,11 @@ function withKeyWake(host) {
     this.keys.push(key);
     if (this.wake) this.wake();
   };
-  host.takeKey = function () { return this.keys.shift(); };
+  host.emptyKeyPolls = 0;  // key polls that found no key waiting
+  host.takeKey = function (keyPoll) {
+    if (keyPoll && this.keys.length === 0) this.emptyKeyPolls++;
+    return this.keys.shift();
+  };
   host.sleep = function (ms) {
     return new Promise((resolve) => {
       const done = () => {

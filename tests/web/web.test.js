@@ -391,3 +391,69 @@ test('the mute switch shows its state and silences the program\'s tones', async 
     await context.close();
   }
 });
+
+// Key script notation (as --keys takes it) to Playwright's key names.
+function scriptKeys(script) {
+  const named = { Enter: 'Enter', Backspace: 'Backspace', Left: 'ArrowLeft', Right: 'ArrowRight' };
+  const keys = [];
+  for (const m of script.matchAll(/<(\w+)>|./gu)) {
+    if (!m[1]) keys.push(m[0]);
+    else keys.push(named[m[1]] || (/^F\d+$/.test(m[1]) ? m[1] : assert.fail(`no key <${m[1]}>`)));
+  }
+  return keys;
+}
+
+// Types as the headless program takes a script: each key once the program
+// has taken the one before and then looked for a key and found none.
+async function typeScript(page, script) {
+  const idle = async () => {
+    await page.waitForFunction(() => kanalsimHost.keys.length === 0, null, { timeout: 60000 });
+    const polls = await page.evaluate(() => kanalsimHost.emptyKeyPolls);
+    await page.waitForFunction((p) => kanalsimHost.emptyKeyPolls > p, polls, { timeout: 60000 });
+  };
+  for (const key of scriptKeys(script)) {
+    await idle();
+    await page.keyboard.press(key);
+  }
+  await idle();
+}
+
+// Every family of screens, reached in the browser and waiting for a key
+// there: a sleep inside any of them that ASYNCIFY did not instrument ends
+// the program or leaves a picture other than the headless one.
+const entry = '20<Enter>3<Enter>2<Enter><Enter>3.5<Enter>20<Enter>20<Enter>100<Enter>';
+const families = [
+  ['type overview', 'u'],
+  ['junction FET page', 'us'],
+  ['MOS depletion page', 'umv'],
+  ['MOS enhancement page', 'uma'],
+  ['circuit overview', 'sn'],
+  ['circuit overview, divider variants, P channel', 'sp<Right>'],
+  ['circuit screen in the value entry', 'sn120<Enter>3<Enter>'],
+  ['worked solution and result menu', `sn1${entry}j`],
+  ['oscillograms and frequency response', `sn1${entry}jo`],
+  ['F10 from the result menu', `sn1${entry}j<F10>`],
+  ['F10 from a type page after a design', `sn1${entry}jo<Enter>1<Enter>us<F10>`],
+  // The menu's "?" stays as F1 found it, lit or dark, beside the notes.
+  ['notes on the program', '<F1>', [prompt.menu]],
+  ['notes on printing, from the notes on the program', '<F1><F2>', [prompt.menu]],
+];
+
+test('every screen family runs in the browser through its waits', async (t) => {
+  const { context, page, problems } = await openProgram();
+  try {
+    for (const [what, script, ignore = []] of families) {
+      const started = Date.now();
+      await page.reload();
+      await page.waitForFunction(() => kanalsimHost.frames > 0, null, { timeout: 20000 });
+      await page.focus('#screen');
+      await typeScript(page, script);
+      assertMatch(await canvasMatches(page, headlessPicture(script), { ignore }), what);
+      assert.strictEqual(await page.evaluate(() => kanalsimHost.endedWith), null, `${what}: the program ended`);
+      t.diagnostic(`${what}: ${Date.now() - started} ms`);
+    }
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});

@@ -18,8 +18,10 @@ EM_JS(void, kanalsim_show_rgba, (const unsigned char* rgba, int width, int heigh
 });
 // The page queues key presses and the program fetches them: calling into
 // the program while it sleeps (ASYNCIFY) would run on its unwound stack.
-EM_JS(int, kanalsim_next_key, (char* name, int size, int* code_point_and_modifiers), {
-    const k = kanalsimHost.takeKey();
+// The page learns which fetches are key polls (tests type keys as the
+// headless script does: one per poll that finds none).
+EM_JS(int, kanalsim_next_key, (char* name, int size, int* code_point_and_modifiers, int key_poll), {
+    const k = kanalsimHost.takeKey(key_poll !== 0);
     if (!k) return 0;
     stringToUTF8(k.name, name, size);
     HEAP32[code_point_and_modifiers >> 2] = k.codePoint;
@@ -49,10 +51,10 @@ public:
     }
 
 protected:
-    void PumpEvents(bool) override {
+    void PumpEvents(bool key_poll) override {
         char name[32];
         int code_point_and_modifiers[2];
-        while (kanalsim_next_key(name, sizeof name, code_point_and_modifiers)) {
+        while (kanalsim_next_key(name, sizeof name, code_point_and_modifiers, key_poll ? 1 : 0)) {
             Key k = KeyFromDomKeyDown(name, code_point_and_modifiers[0], code_point_and_modifiers[1]);
             if (!k.empty()) PushKey(std::move(k));
         }
