@@ -7,11 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "support/heap_bytes.h"
+#include "support/sampling_backend.h"
 #include "support/shell_fixture.h"
 
 namespace kanalsim {
@@ -50,45 +56,220 @@ std::string NextInput(std::mt19937& random) {
     return std::string(kNumbers[pick(random)]) + "<Enter>";
 }
 
-std::string SoakScript(std::uint32_t seed, long inputs) {
+// The script of a run: inputs until it holds `keys` keys (a way into a
+// circuit or a typed number is several keys, and the last input may end
+// past the count).
+KeyScript SoakScript(std::uint32_t seed, long keys) {
     std::mt19937 random(seed);
-    std::string script;
-    for (long i = 0; i < inputs; ++i) script += NextInput(random);
+    KeyScript script;
+    script.Reserve(static_cast<std::size_t>(keys) + 32);
+    while (static_cast<long>(script.size()) < keys) {
+        const KeyScript input = ParseKeyScript(NextInput(random));
+        for (std::size_t i = 0; i < input.size(); ++i) script.Add(input[i]);
+    }
     return script;
 }
 
+// The growth a run may show from the first half to the second. A flat
+// run's halves peak at the same stack depth (every screen is visited in
+// both) and within about a hundred bytes of heap (string and queue
+// capacity reaching a new high now and then). A fault that grows per key
+// or per visit adds far more over half a run: 8 KB is a leak of a third
+// of a byte a key over 25,000 keys; a screen that runs the next one
+// instead of returning it nests hundreds of bytes of stack per visit.
+constexpr GrowthMargin kFlat{4096, 8192};
+
+struct SoakResult {
+    std::string trace;  // restarts, the virtual time, keys read, tones
+    long restarts = 0;
+    long keys_pressed = 0;
+    long keys_read = 0;
+    long beeps = 0;
+    long view_cues = 0;
+    std::vector<KeySample> peaks;
+};
+
 // Runs the program on the script; the run must end because the keys ran
 // out (the exit question may end it too, which a restart then continues).
-// Returns what the run did: restarts, the virtual time, the tones.
-std::string Soak(std::uint32_t seed, long inputs) {
-    ShellRun run(SoakScript(seed, inputs));
-    std::string trace;
+SoakResult Soak(std::uint32_t seed, long keys) {
+    const KeyScript script = SoakScript(seed, keys);
+    SamplingBackend backend(static_cast<long>(script.size()));
+    backend.Append(script);
+    Program program{backend, TestFonts()};
+    StartUp(program);
+    backend.SetStackBase(__builtin_frame_address(0));
+    SoakResult result;
     for (;;) {
         try {
-            RunScreens(run.program, ScreenId::MainMenu);
+            RunScreens(program, ScreenId::MainMenu);
         } catch (const InputEnded&) {
             break;
         }
         // The learner ended the program: start it again on the rest.
-        StartUp(run.program);
-        trace += "restart;";
+        StartUp(program);
+        ++result.restarts;  // counted, not logged: a log would grow with the run
     }
-    return trace + std::to_string(run.backend.Now()) + "\n" + run.backend.ToneLog();
+    result.trace = std::to_string(result.restarts) + " " + std::to_string(backend.Now()) + " " + std::to_string(backend.KeysRead()) + " " +
+                    std::to_string(backend.ToneCount()) + " " + std::to_string(backend.ToneHash());
+    result.keys_pressed = static_cast<long>(script.size());
+    result.keys_read = backend.KeysRead();
+    result.beeps = backend.BeepCount();
+    result.view_cues = backend.ViewCueCount();
+    result.peaks = backend.Peaks();
+    return result;
 }
 
-TEST(Soak, RandomKeysDriveEveryScreenWithoutACrashOrAHang) {
-    const long inputs = FromEnvironment("KANALSIM_SOAK_KEYS", 20000);
+std::string Profile(const std::vector<KeySample>& peaks) {
+    std::string out;
+    for (std::size_t i = 0; i < peaks.size(); i += 10)
+        out += std::to_string(i) + "%: stack " + std::to_string(peaks[i].stack) + ", heap " +
+               std::to_string(peaks[i].heap) + "\n";
+    return out;
+}
+
+TEST(Soak, RandomKeysDriveEveryScreenWithoutACrashAHangOrGrowth) {
+    const long keys = FromEnvironment("KANALSIM_SOAK_KEYS", 52000);
     const auto seed = static_cast<std::uint32_t>(FromEnvironment("KANALSIM_SOAK_SEED", 20261223));
-    std::string run;
-    EXPECT_NO_THROW(run = Soak(seed, inputs)) << "seed " << seed << ", " << inputs << " inputs";
+    SoakResult run;
+    ASSERT_NO_THROW(run = Soak(seed, keys)) << "seed " << seed << ", " << keys << " keys";
     // The keys reached the calculator's results and the signal views, not
-    // just the menus: the result menu beeps, the views end with their cue.
-    EXPECT_NE(run.find("beep"), std::string::npos) << "seed " << seed << ": no result menu";
-    EXPECT_NE(run.find("523 5\n784 5\n"), std::string::npos) << "seed " << seed << ": no signal views";
+    // just the menus: the result menu beeps, the views open with their cue.
+    EXPECT_GT(run.beeps, 0) << "seed " << seed << ": no result menu";
+    EXPECT_GT(run.view_cues, 0) << "seed " << seed << ": no signal views";
+    EXPECT_EQ(GrowthBetweenHalves(run.peaks, kFlat), "")
+        << "seed " << seed << ", " << run.keys_read << " keys read\n" << Profile(run.peaks);
+    std::cout << "[ soak     ] seed " << seed << ": " << run.keys_pressed << " keys pressed, " << run.keys_read
+              << " read by the program; " << run.restarts << " restarts, " << run.beeps << " result menus, " << run.view_cues
+              << " signal views\n" << Profile(run.peaks);
 }
 
 TEST(Soak, ASeedGivesTheSameRunEachTime) {
-    EXPECT_EQ(Soak(7, 3000), Soak(7, 3000));
+    const SoakResult first = Soak(7, 8000);
+    const SoakResult second = Soak(7, 8000);
+    EXPECT_EQ(first.trace, second.trace);
+    EXPECT_EQ(first.keys_read, second.keys_read);
+    EXPECT_NE(first.trace, Soak(8, 8000).trace) << "the seed chooses the run";
+}
+
+// The gauge the soak relies on: what it calls growth.
+struct GrowthCase {
+    const char* name;
+    std::vector<long> stack, heap;  // per stretch; a missing row is all zero
+    const char* grew;               // "" or what the verdict starts with
+};
+
+std::vector<KeySample> Samples(const GrowthCase& c) {
+    std::vector<KeySample> samples(std::max(c.stack.size(), c.heap.size()));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = {i < c.stack.size() ? c.stack[i] : 0, i < c.heap.size() ? c.heap[i] : 0};
+    return samples;
+}
+
+TEST(SoakGauge, GrowthIsTheSecondHalfsPeakOverTheFirstsAfterTheWarmUp) {
+    const GrowthMargin margin{100, 1000};
+    const std::vector<long> flat(20, 5000);
+    std::vector<long> rising(20), late_warm_up(20, 5000), slow(20), stepped(20, 5000);
+    for (int i = 0; i < 20; ++i) {
+        rising[i] = 5000 + 200 * i;
+        slow[i] = 5000 + 60 * i;  // 600 over a half: within the margin
+    }
+    late_warm_up[0] = late_warm_up[1] = 9000;  // the warm-up is the first tenth
+    for (int i = 15; i < 20; ++i) stepped[i] = 6001;
+    const GrowthCase cases[] = {
+        {"flat", flat, flat, ""},
+        {"heap slope", flat, rising, "heap grew by 1800 bytes"},
+        {"stack slope", rising, flat, "stack grew by 1800 bytes"},
+        {"both", rising, rising, "stack grew"},
+        {"slope within the margin", {}, slow, ""},
+        {"a high warm-up", {}, late_warm_up, ""},
+        {"one step just over the margin", {}, stepped, "heap grew by 1001 bytes"},
+        {"falling", {}, {9000, 9000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000,
+                         7000, 7000, 7000, 7000, 7000, 7000, 7000, 7000, 7000, 7000}, ""},
+        {"too short", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, "too short to judge"},
+    };
+    for (const GrowthCase& c : cases) {
+        const std::string verdict = GrowthBetweenHalves(Samples(c), margin);
+        if (*c.grew)
+            EXPECT_EQ(verdict.rfind(c.grew, 0), 0u) << c.name << ": " << verdict;
+        else
+            EXPECT_EQ(verdict, "") << c.name;
+    }
+}
+
+// Reads one key `depth` calls down, each call holding a frame of its own.
+[[gnu::noinline]] Key ReadKeyNested(Platform& platform, int depth) {
+    volatile char frame[256] = {};
+    if (depth == 0) {
+        for (;;)
+            if (Key k = platform.ReadKey(); !k.empty()) return k;
+    }
+    Key k = ReadKeyNested(platform, depth - 1);
+    if (frame[depth % 256] != 0) k.clear();  // a use after the call keeps the frame
+    return k;
+}
+
+// The live gauge sees a stack and a heap that grow per key, and calls a
+// run flat that holds the same depth and frees what it took.
+TEST(SoakGauge, SeesTheStackAndTheHeapGrowPerKey) {
+    const struct {
+        const char* name;
+        int depth_per_key;
+        std::size_t bytes_per_key;
+        const char* grew;
+    } cases[] = {
+        {"flat", 0, 0, ""},
+        {"deeper each key", 1, 0, "stack grew"},
+        {"a block kept each key", 0, 512, "heap grew"},
+    };
+    constexpr int kKeys = 200;
+    for (const auto& c : cases) {
+        SamplingBackend backend(kKeys);
+        backend.Type(std::string(kKeys, 'a'));
+        backend.SetStackBase(__builtin_frame_address(0));
+        std::vector<std::unique_ptr<char[]>> kept;
+        kept.reserve(kKeys);
+        for (int i = 0; i < kKeys; ++i) {
+            ASSERT_EQ(ReadKeyNested(backend, 2 + i * c.depth_per_key), "a") << c.name;
+            if (c.bytes_per_key) kept.push_back(std::make_unique<char[]>(c.bytes_per_key));
+            auto passing = std::make_unique<char[]>(4096);  // taken and freed again
+            passing[0] = 1;
+        }
+        EXPECT_EQ(backend.KeysRead(), kKeys) << c.name;
+        ASSERT_EQ(backend.Peaks().size(), static_cast<std::size_t>(SamplingBackend::kStretches)) << c.name;
+        const std::string verdict = GrowthBetweenHalves(backend.Peaks(), {1024, 8192});
+        if (*c.grew)
+            EXPECT_EQ(verdict.rfind(c.grew, 0), 0u) << c.name << ": " << verdict;
+        else
+            EXPECT_EQ(verdict, "") << c.name;
+    }
+}
+
+// The gauge keeps tones as counts and a hash: a run of any length holds
+// the same memory, and two runs that differ in one tone differ in hash.
+TEST(SoakGauge, CountsTonesWithoutKeepingThem) {
+    SamplingBackend a(10), b(10);
+    for (SamplingBackend* backend : {&a, &b}) {
+        backend->Beep();
+        backend->Tone(523, 5);
+        backend->Tone(784, 5);
+        backend->Tone(523, 5);
+    }
+    b.Tone(659, 5);
+    const long before = HeapBytesInUse();
+    for (int i = 0; i < 10000; ++i) a.Tone(440, 1);
+    EXPECT_EQ(HeapBytesInUse(), before);
+    EXPECT_EQ(a.Tones().size(), 0u);
+    EXPECT_EQ(a.BeepCount(), 1);
+    EXPECT_EQ(a.ViewCueCount(), 1);
+    EXPECT_EQ(a.ToneCount(), 10004);
+    EXPECT_EQ(b.ToneCount(), 5);
+    SamplingBackend c(10);
+    c.Beep();
+    c.Tone(523, 5);
+    c.Tone(784, 5);
+    c.Tone(523, 5);
+    c.Tone(660, 5);
+    EXPECT_NE(b.ToneHash(), c.ToneHash());
 }
 
 }  // namespace
