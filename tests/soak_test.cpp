@@ -19,6 +19,7 @@
 #include "support/heap_bytes.h"
 #include "support/sampling_backend.h"
 #include "support/shell_fixture.h"
+#include "support/typed_design.h"
 
 namespace kanalsim {
 namespace {
@@ -28,7 +29,28 @@ long FromEnvironment(const char* name, long fallback) {
     return value && *value ? std::strtol(value, nullptr, 10) : fallback;
 }
 
-// One keystroke or a typed number ended by Enter, as a key script.
+// The worked examples typed into their circuits, calculated ("j") and
+// shown in both signal views ("o"): random keys then act on the deepest
+// screens too, not only on what random keys find on their own.
+std::vector<std::string> WorkedExamples() {
+    const struct {
+        const char* way;
+        Design design;
+    } examples[] = {{"sn1", Design::Source}, {"sp<Right>2", Design::DrainDivider}, {"sn3", Design::Gate},
+                    {"sp<Right>6", Design::GateDivider}, {"sn9", Design::Circuit9}};
+    std::vector<std::string> keys;
+    for (const auto& e : examples) {
+        Typed typed;
+        typed.polarity = e.way[1] == 'n' ? "n" : "p";
+        if (e.design == Design::GateDivider || e.design == Design::Circuit9) typed.URs = 2;
+        if (e.design == Design::Circuit9) typed.S = 25;
+        keys.push_back(e.way + KeysOf(e.design, typed) + "jo");
+    }
+    return keys;
+}
+
+// One keystroke, a typed number ended by Enter, or a way into a screen, as
+// a key script.
 std::string NextInput(std::mt19937& random) {
     static const char* const kKeys[] = {
         "u", "s", "f", "n", "p", "j", "o", "m", "v", "a", "x", "c", "w", "J", "N", "S", "1", "2", "3", "4", "5",
@@ -40,15 +62,20 @@ std::string NextInput(std::mt19937& random) {
     // reach every screen and not only the menus.
     static const char* const kWays[] = {"sn1", "sp2", "sn<Right>3", "sp<Right>5", "sn4", "sn6", "sp7",
                                         "sn8", "sp9", "sn<Right>2", "sp<Right>6", "us", "umv", "uma", "fc"};
-    std::uniform_int_distribution<int> kind(0, 19);
+    static const std::vector<std::string> kExamples = WorkedExamples();
+    std::uniform_int_distribution<int> kind(0, 39);
     const int k = kind(random);
-    if (k < 2) {
+    if (k < 4) {
         std::uniform_int_distribution<std::size_t> pick(0, std::size(kWays) - 1);
         return kWays[pick(random)];
     }
-    if (k < 4) return "j";
-    if (k < 5) return "o";
-    if (k < 13) {
+    if (k < 5) {
+        std::uniform_int_distribution<std::size_t> pick(0, kExamples.size() - 1);
+        return kExamples[pick(random)];
+    }
+    if (k < 9) return "j";
+    if (k < 11) return "o";
+    if (k < 27) {
         std::uniform_int_distribution<std::size_t> pick(0, std::size(kKeys) - 1);
         return kKeys[pick(random)];
     }
@@ -56,19 +83,66 @@ std::string NextInput(std::mt19937& random) {
     return std::string(kNumbers[pick(random)]) + "<Enter>";
 }
 
-// The script of a run: inputs until it holds `keys` keys (a way into a
-// circuit or a typed number is several keys, and the last input may end
-// past the count).
-KeyScript SoakScript(std::uint32_t seed, long keys) {
-    std::mt19937 random(seed);
-    KeyScript script;
-    script.Reserve(static_cast<std::size_t>(keys) + 32);
-    while (static_cast<long>(script.size()) < keys) {
-        const KeyScript input = ParseKeyScript(NextInput(random));
-        for (std::size_t i = 0; i < input.size(); ++i) script.Add(input[i]);
+// The learner at the keyboard. Keys are made as they are pressed, a few at
+// a time: a script of a million keys held whole would dwarf what the gauge
+// looks for. As with a script, the next key comes when the program looks
+// for one and none is waiting, and the first look after the program took
+// a key finds none. The exit question is answered "n" nine times in ten,
+// so that a session lasts and whatever a visit leaves on the stack or the
+// heap has the time to pile up.
+class SoakLearner : public SamplingBackend {
+public:
+    SoakLearner(std::uint32_t seed, long keys) : SamplingBackend(keys), random_(seed), keys_(keys) {}
+
+    long KeysPressed() const { return pressed_; }
+    long ExitQuestions() const { return exit_questions_; }
+
+protected:
+    void PumpEvents(bool key_poll) override {
+        SamplingBackend::PumpEvents(key_poll);
+        const bool hold = held_ && QueuedKeys() == 0;
+        if (hold) held_ = false;
+        if (hold || !key_poll || QueuedKeys() > 0 || pressed_ >= keys_) return;
+        ++pressed_;
+        if (exit_asked_) {
+            exit_asked_ = false;
+            if (std::uniform_int_distribution<int>(0, 9)(random_) != 0) {
+                PushKey("n");
+                return;
+            }
+        }
+        if (next_ == input_.size()) {
+            input_ = ParseKeyScript(NextInput(random_));
+            next_ = 0;
+        }
+        PushKey(input_[next_++].key);
     }
-    return script;
-}
+    bool InputExhausted() const override { return pressed_ >= keys_; }
+    void OnKeyTaken() override {
+        held_ = true;
+        SamplingBackend::OnKeyTaken();
+    }
+    // The exit question opens with F5, A4 and C6.
+    void PlayTone(int hz, int ticks) override {
+        SamplingBackend::PlayTone(hz, ticks);
+        const int tone = hz * 16 + ticks;
+        exit_asked_ = tone == 1046 * 16 + 5 && tones_[0] == 698 * 16 + 3 && tones_[1] == 440 * 16 + 3;
+        if (exit_asked_) ++exit_questions_;
+        tones_[0] = tones_[1];
+        tones_[1] = tone;
+    }
+
+private:
+    std::mt19937 random_;
+    long keys_;
+    long pressed_ = 0;
+    KeyScript input_;  // the input being typed
+    std::size_t next_ = 0;
+    bool held_ = false;
+    bool exit_asked_ = false;
+    long exit_questions_ = 0;
+    int tones_[2] = {};  // the two tones before the last, as hz * 16 + ticks
+};
 
 // The growth a run may show from the first half to the second. A flat
 // run's halves peak at the same stack depth (every screen is visited in
@@ -82,6 +156,7 @@ constexpr GrowthMargin kFlat{4096, 8192};
 struct SoakResult {
     std::string trace;  // restarts, the virtual time, keys read, tones
     long restarts = 0;
+    long exit_questions = 0;
     long keys_pressed = 0;
     long keys_read = 0;
     long beeps = 0;
@@ -89,15 +164,14 @@ struct SoakResult {
     std::vector<KeySample> peaks;
 };
 
-// Runs the program on the script; the run must end because the keys ran
-// out (the exit question may end it too, which a restart then continues).
+// Runs the program on the learner's keys; the run must end because the
+// keys ran out (the exit question may end it too, which a restart then
+// continues).
 SoakResult Soak(std::uint32_t seed, long keys) {
-    const KeyScript script = SoakScript(seed, keys);
-    SamplingBackend backend(static_cast<long>(script.size()));
-    backend.Append(script);
-    Program program{backend, TestFonts()};
+    SoakLearner learner(seed, keys);
+    Program program{learner, TestFonts()};
     StartUp(program);
-    backend.SetStackBase(__builtin_frame_address(0));
+    learner.SetStackBase(__builtin_frame_address(0));
     SoakResult result;
     for (;;) {
         try {
@@ -109,13 +183,15 @@ SoakResult Soak(std::uint32_t seed, long keys) {
         StartUp(program);
         ++result.restarts;  // counted, not logged: a log would grow with the run
     }
-    result.trace = std::to_string(result.restarts) + " " + std::to_string(backend.Now()) + " " + std::to_string(backend.KeysRead()) + " " +
-                    std::to_string(backend.ToneCount()) + " " + std::to_string(backend.ToneHash());
-    result.keys_pressed = static_cast<long>(script.size());
-    result.keys_read = backend.KeysRead();
-    result.beeps = backend.BeepCount();
-    result.view_cues = backend.ViewCueCount();
-    result.peaks = backend.Peaks();
+    result.trace = std::to_string(result.restarts) + " " + std::to_string(learner.Now()) + " " +
+                   std::to_string(learner.KeysRead()) + " " + std::to_string(learner.ToneCount()) + " " +
+                   std::to_string(learner.ToneHash());
+    result.exit_questions = learner.ExitQuestions();
+    result.keys_pressed = learner.KeysPressed();
+    result.keys_read = learner.KeysRead();
+    result.beeps = learner.BeepCount();
+    result.view_cues = learner.ViewCueCount();
+    result.peaks = learner.Peaks();
     return result;
 }
 
@@ -139,7 +215,7 @@ TEST(Soak, RandomKeysDriveEveryScreenWithoutACrashAHangOrGrowth) {
     EXPECT_EQ(GrowthBetweenHalves(run.peaks, kFlat), "")
         << "seed " << seed << ", " << run.keys_read << " keys read\n" << Profile(run.peaks);
     std::cout << "[ soak     ] seed " << seed << ": " << run.keys_pressed << " keys pressed, " << run.keys_read
-              << " read by the program; " << run.restarts << " restarts, " << run.beeps << " result menus, " << run.view_cues
+              << " read by the program; " << run.exit_questions << " exit questions, " << run.restarts << " restarts, " << run.beeps << " result menus, " << run.view_cues
               << " signal views\n" << Profile(run.peaks);
 }
 
