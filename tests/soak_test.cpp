@@ -87,9 +87,11 @@ std::string NextInput(std::mt19937& random) {
 // a time: a script of a million keys held whole would dwarf what the gauge
 // looks for. As with a script, the next key comes when the program looks
 // for one and none is waiting, and the first look after the program took
-// a key finds none. The exit question is answered "n" nine times in ten,
-// so that a session lasts and whatever a visit leaves on the stack or the
-// heap has the time to pile up.
+// a key finds none. In the first tenth of the run the learner now and then
+// ends the program (one exit question in ten goes to the random keys),
+// so ending and starting again are soaked too; after that the program
+// stays open to the end, as if left open for a day, so that whatever a
+// visit leaves on the stack or the heap piles up where the gauge looks.
 class SoakLearner : public SamplingBackend {
 public:
     SoakLearner(std::uint32_t seed, long keys) : SamplingBackend(keys), random_(seed), keys_(keys) {}
@@ -106,7 +108,7 @@ protected:
         ++pressed_;
         if (exit_asked_) {
             exit_asked_ = false;
-            if (std::uniform_int_distribution<int>(0, 9)(random_) != 0) {
+            if (pressed_ > keys_ / 10 || std::uniform_int_distribution<int>(0, 9)(random_) != 0) {
                 PushKey("n");
                 return;
             }
