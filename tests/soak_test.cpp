@@ -147,12 +147,13 @@ private:
 };
 
 // The growth a run may show from the first half to the second. A flat
-// run's halves peak at the same stack depth (every screen is visited in
-// both) and within about a hundred bytes of heap (string and queue
-// capacity reaching a new high now and then). A fault that grows per key
-// or per visit adds far more over half a run: 8 KB is a leak of a third
-// of a byte a key over 25,000 keys; a screen that runs the next one
-// instead of returning it nests hundreds of bytes of stack per visit.
+// run's halves peak at the same stack depth (about 2 KB at a key read:
+// every screen is visited in both halves) and within about a hundred
+// bytes of heap (string and queue capacity reaching a new high now and
+// then). A fault that grows per key or per visit adds far more over half
+// a run: 8 KB is a leak of a third of a byte a key over 25,000 keys; a
+// screen that runs the next one instead of returning it nests some 200
+// bytes of stack per visit, 4 KB after twenty visits.
 constexpr GrowthMargin kFlat{4096, 8192};
 
 struct SoakResult {
@@ -170,8 +171,12 @@ struct SoakResult {
 // keys ran out (the exit question may end it too, which a restart then
 // continues).
 SoakResult Soak(std::uint32_t seed, long keys) {
-    SoakLearner learner(seed, keys);
-    Program program{learner, TestFonts()};
+    // On the heap: the picture alone is 300 KB, and the stack depth should
+    // be the program's.
+    const auto owned_learner = std::make_unique<SoakLearner>(seed, keys);
+    const auto owned_program = std::make_unique<Program>(*owned_learner, TestFonts());
+    SoakLearner& learner = *owned_learner;
+    Program& program = *owned_program;
     StartUp(program);
     learner.SetStackBase(__builtin_frame_address(0));
     SoakResult result;
