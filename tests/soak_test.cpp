@@ -1,8 +1,9 @@
 // A learner hammering keys: a seeded stream of letters, digits, typed
 // numbers (zero, negative, huge, malformed), Enter, Backspace, function
-// keys and arrows drives the whole program. It must never crash, hang or
-// end on its own accord before the keys run out, and every run of a seed
-// is the same run. KANALSIM_SOAK_KEYS and KANALSIM_SOAK_SEED choose the
+// keys, arrows and worked examples drives the whole program. It must never
+// crash, hang or end on its own accord before the keys run out, its stack
+// and heap must stay flat, and every run of a seed is the same run.
+// KANALSIM_SOAK_KEYS (keys pressed) and KANALSIM_SOAK_SEED choose the
 // length and the seed (README: the long run).
 
 #include <gtest/gtest.h>
@@ -147,9 +148,9 @@ private:
 };
 
 // The growth a run may show from the first half to the second. A flat
-// run's halves peak at the same stack depth (about 2 KB at a key read:
-// every screen is visited in both halves) and within about a hundred
-// bytes of heap (string and queue capacity reaching a new high now and
+// run's halves peak within a few dozen bytes of the same stack depth
+// (about 2 KB at a key read: every screen is visited in both halves) and
+// within about a hundred bytes of heap (string and queue capacity reaching a new high now and
 // then). A fault that grows per key or per visit adds far more over half
 // a run: 8 KB is a leak of a third of a byte a key over 25,000 keys; a
 // screen that runs the next one instead of returning it nests some 200
