@@ -26,6 +26,7 @@ if $tests; then
     clang libc++-dev libc++abi-dev          # the core as the browser build compiles it
     xvfb xauth xdotool desktop-file-utils   # the real window and the install test
     python3                                 # the font tools and their checks
+    valgrind time                           # the memory check of the tour, peak memory
     pcf2bdf xfonts-75dpi xfonts-base console-setup-linux  # the fonts' sources (tools/fonts)
   )
 fi

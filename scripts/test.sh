@@ -2,8 +2,9 @@
 # Sets up, builds and runs every test: the release build (every target,
 # warnings are errors: no preset may build with one; it is also what
 # `cmake --install build/release` installs), the debug build and its tests,
-# the same tests under AddressSanitizer and UBSan, and a build of the
-# program core with clang and libc++ as the browser build uses them.
+# the same tests under AddressSanitizer and UBSan, a million-key soak in
+# the release build, the tour under valgrind, and a build of the program
+# core with clang and libc++ as the browser build uses them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -19,6 +20,14 @@ for preset in debug sanitize; do
   cmake --build --preset "$preset" -j"$jobs"
   ctest --preset "$preset" -j"$jobs"
 done
+
+# The soak's short run in CTest above holds 52,000 keys under the
+# sanitizers; the release build does a million keys in about 20 s of CPU.
+echo "== soak: a million keys in the release build"
+KANALSIM_SOAK_KEYS=1000000 KANALSIM_SOAK_SEED=1 build/release/kanalsim_tests --gtest_filter='Soak.*'
+
+echo "== memcheck over the whole tour (debug and release builds)"
+scripts/memcheck-tour.sh build/debug build/release
 
 echo "== font tools and the fonts' widths, heights and coverage"
 python3 -m unittest discover -s tools/fonts

@@ -1,61 +1,28 @@
-// A learner's whole road through each of the nine circuits: main menu,
-// channel, overview (with the variant), entry of the worked example, "j",
-// the result menu with the oscillograms and the frequency response, the
-// after-views menu, the closing line input and back to the main menu.
+// A learner's whole road through each of the nine circuits (support/
+// tour_keys.h has the keys), and all of them in one run of the program.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "support/probe.h"
 #include "support/shell_fixture.h"
+#include "support/tour_keys.h"
 #include "support/typed_design.h"
 
 namespace kanalsim {
 namespace {
 
-struct TourCase {
-    int circuit;
-    int variant;
-    Design design;
-    const char* channel;
-    std::string Name() const {
-        return "Circuit" + std::to_string(circuit) + (variant ? "_divider_" : "_") + channel;
-    }
-};
-
-std::vector<TourCase> Tours() {
-    const struct {
-        int circuit, variant;
-        Design design;
-    } forms[] = {
-        {1, 0, Design::Source},       {2, 0, Design::Drain},       {2, 1, Design::DrainDivider},
-        {3, 0, Design::Gate},         {3, 1, Design::GateDivider}, {4, 0, Design::Source},
-        {5, 0, Design::Drain},        {5, 1, Design::DrainDivider}, {6, 0, Design::Gate},
-        {6, 1, Design::GateDivider},  {7, 0, Design::Circuit7},    {8, 0, Design::Circuit8},
-        {9, 0, Design::Circuit9},
-    };
-    std::vector<TourCase> tours;
-    for (const char* channel : {"n", "p"})
-        for (const auto& f : forms) tours.push_back({f.circuit, f.variant, f.design, channel});
-    return tours;
-}
-
 class Tour : public ::testing::TestWithParam<TourCase> {};
 
 TEST_P(Tour, FromTheMainMenuThroughTheViewsBackToTheMainMenu) {
     const TourCase& c = GetParam();
-    Typed typed;
-    if (c.design == Design::GateDivider || c.design == Design::Circuit9) typed.URs = 2;
-    if (c.design == Design::Circuit7 || c.design == Design::Circuit8 || c.design == Design::Circuit9)
-        typed.S = 25;
-    typed.polarity = c.channel;
-    const std::string script = std::string("s") + c.channel + (c.variant ? "<Right>" : "") +
-                               std::to_string(c.circuit) + KeysOf(c.design, typed) +
-                               "j"          // calculate
-                               "o"          // the oscillograms and the frequency response
-                               "<Enter>"    // after the views: the hint panel again
-                               "1<Enter>";  // the closing line input
+    const std::string script = c.Keys();
     ShellRun run(script);
     run.RunToEnd();
     const Program& p = run.program;
@@ -93,6 +60,39 @@ TEST(NewCalculationTour, F10OnATypePageReopensTheDesignedCircuit) {
         EXPECT_GT(CountColour(run.pixels(), p.colours.fgBlue, Corners(1, 1, 638, 15)), 200) << from;
         EXPECT_EQ(run.pixels().At(545 - 15, 79), p.colours.fgWhite & 15) << from << ": the divider's FET circle";
     }
+}
+
+// All tours in one run, the type pages and the colour menu after them,
+// ended through the exit question: the run scripts/memcheck-tour.sh
+// watches, so it must really get everywhere and end by itself.
+TEST(FullTour, OneRunTakesEveryTourAndEndsThroughTheExitQuestion) {
+    ShellRun run(FullTourKeys());
+    EXPECT_NO_THROW(RunScreens(run.program, ScreenId::MainMenu)) << "the keys ran out before the program ended";
+    const std::string tones = run.backend.ToneLog();
+    const auto count = [&tones](const std::string& what) {
+        int n = 0;
+        for (auto at = tones.find(what); at != std::string::npos; at = tones.find(what, at + 1)) ++n;
+        return n;
+    };
+    const int tours = static_cast<int>(Tours().size());
+    EXPECT_EQ(count("beep\n"), tours) << "a result menu per tour";
+    EXPECT_EQ(count("523 5\n784 5\n523 5\n659 5\n"), tours) << "both signal views per tour";
+    EXPECT_TRUE(tones.ends_with("1046 3\n440 3\n698 5\n")) << "ended by answering the exit question";
+    const Program& p = run.program;
+    EXPECT_EQ(p.circuitNumber, 9);
+    EXPECT_EQ(p.fetTypeKey, key::Char(key::kEnter)) << "left the type overview";
+    EXPECT_EQ(p.mosTypeKey, "a") << "the last type page";
+    EXPECT_EQ(p.schemeKey, "c");
+}
+
+// The script file the memory check runs is the one above.
+TEST(FullTour, TheScriptFileHoldsTheTours) {
+    const std::filesystem::path file = std::filesystem::path(KANALSIM_TEST_DATA) / "fixtures" / "full-tour.keys";
+    const char* update = std::getenv("KANALSIM_UPDATE_GOLDENS");
+    if (update && std::string_view(update) == "1") std::ofstream(file, std::ios::binary) << FullTourKeys();
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, FullTourKeys()) << file << " is stale: run with KANALSIM_UPDATE_GOLDENS=1 to write it again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, Tour, ::testing::ValuesIn(Tours()),
