@@ -27,6 +27,7 @@ if $tests; then
     xvfb xauth xdotool desktop-file-utils   # the real window and the install test
     python3                                 # the font tools and their checks
     pcf2bdf xfonts-75dpi xfonts-base console-setup-linux  # the fonts' sources (tools/fonts)
+    ngspice                                 # runs the netlists of the designs
   )
 fi
 # --- browser build and its Chromium tests (scripts/build-web.sh, tests/web) ---

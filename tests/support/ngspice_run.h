@@ -1,0 +1,38 @@
+#pragma once
+// Runs ngspice in batch mode on a netlist in a test's own folder and reads
+// back what the tests compare: the operating point and the response at the
+// output node over the sweep.
+
+#include <complex>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace kanalsim {
+
+struct SpiceRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr
+};
+
+// `ngspice -b` on `netlist`, written as `name` into `dir`.
+SpiceRun RunNgspice(const TempDir& dir, const std::string& name, const std::string& netlist);
+
+struct SweepPoint {
+    double f;
+    std::complex<double> u2;  // at node out, for u1 = 1 V
+};
+
+struct Measured {
+    SpiceRun run;
+    std::map<std::string, double> op;  // node voltages and branch currents ("vid#branch")
+    std::vector<SweepPoint> sweep;     // dec 181 from 10 Hz to 100 kHz
+};
+
+// The netlist without its own analyses, with a control block that prints
+// the operating point and writes the sweep of v(out) to a file.
+Measured MeasureNetlist(const TempDir& dir, const std::string& netlist);
+
+}  // namespace kanalsim
