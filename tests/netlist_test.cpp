@@ -457,17 +457,35 @@ std::vector<PartOf> PartsOf(Design d) {
     return {};
 }
 
-class NetlistOfDesign : public ::testing::TestWithParam<Case> {};
+// The design of the case and its netlist, and the netlist measured in the
+// simulator: a test goes on only with a netlist made and a run that ended well.
+class NetlistOfDesign : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        design_ = Finish(GetParam());
+        ASSERT_TRUE(design_.meaningful);
+        netlist_ = MakeNetlist(design_);
+        ASSERT_TRUE(netlist_.made()) << netlist_.refusal;
+    }
+
+    Measured Measure() {
+        Measured m = MeasureNetlist(dir_, netlist_.text);
+        EXPECT_EQ(m.run.exit_code, 0) << m.run.output;
+        EXPECT_EQ(m.sweep.size(), 725u) << m.run.output;
+        return m;
+    }
+
+    FinishedDesign design_;
+    Netlist netlist_;
+    TempDir dir_;
+};
 
 TEST_P(NetlistOfDesign, IsPlainAsciiWithOneElementALine) {
     const Case& c = GetParam();
-    const FinishedDesign design = Finish(c);
-    ASSERT_TRUE(design.meaningful);
-    const Netlist netlist = MakeNetlist(design);
-    ASSERT_TRUE(netlist.made()) << netlist.refusal;
-    for (unsigned char ch : netlist.text) ASSERT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7f)) << int(ch);
+    const FinishedDesign& design = design_;
+    for (unsigned char ch : netlist_.text) ASSERT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7f)) << int(ch);
 
-    std::istringstream in(netlist.text);
+    std::istringstream in(netlist_.text);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_GE(lines.size(), 4u);
@@ -569,12 +587,8 @@ TEST_P(NetlistOfDesign, IsPlainAsciiWithOneElementALine) {
 }
 
 TEST_P(NetlistOfDesign, RunsInNgspiceAsItIsMade) {
-    const FinishedDesign design = Finish(GetParam());
-    const Netlist netlist = MakeNetlist(design);
-    ASSERT_TRUE(netlist.made()) << netlist.refusal;
-    TempDir dir;
-    const SpiceRun run = RunNgspice(dir, "design.cir", netlist.text);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const RunResult run = RunNgspice(dir_, "design.cir", netlist_.text);
+    EXPECT_EQ(run.exit_code, 0) << run.output;
     std::string lower = run.output;
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     EXPECT_EQ(lower.find("error"), std::string::npos) << run.output;
@@ -586,13 +600,9 @@ TEST_P(NetlistOfDesign, RunsInNgspiceAsItIsMade) {
 
 TEST_P(NetlistOfDesign, HasTheDesignedOperatingPoint) {
     const Case& c = GetParam();
-    const FinishedDesign design = Finish(c);
-    const Netlist netlist = MakeNetlist(design);
-    ASSERT_TRUE(netlist.made()) << netlist.refusal;
-    TempDir dir;
-    const Measured m = MeasureNetlist(dir, netlist.text);
-    ASSERT_EQ(m.run.exitCode, 0) << m.run.output;
-    const Potentials want = Designed(c.design, design.record);
+    const Measured m = Measure();
+    ASSERT_FALSE(HasFailure());
+    const Potentials want = Designed(c.design, design_.record);
     const SimulatedPoint got = OperatingPointOf(m);
     const double sign = c.p ? -1 : 1;
     // 1 % of the design's value; a potential of 0 V within 1 mV (the
@@ -601,18 +611,14 @@ TEST_P(NetlistOfDesign, HasTheDesignedOperatingPoint) {
     EXPECT_NEAR(got.UD0, sign * want.UD0, near(want.UD0)) << "drain";
     EXPECT_NEAR(got.US0, sign * want.US0, near(want.US0)) << "source";
     EXPECT_NEAR(got.UG0, sign * want.UG0, near(want.UG0)) << "gate";
-    EXPECT_NEAR(got.ID, sign * design.record.ID_A, 0.01 * design.record.ID_A) << "drain current";
+    EXPECT_NEAR(got.ID, sign * design_.record.ID_A, 0.01 * design_.record.ID_A) << "drain current";
 }
 
 TEST_P(NetlistOfDesign, HasTheMidBandGainAndPhase) {
     const Case& c = GetParam();
-    const FinishedDesign design = Finish(c);
-    const DesignRecord& r = design.record;
-    const Netlist netlist = MakeNetlist(design);
-    ASSERT_TRUE(netlist.made()) << netlist.refusal;
-    TempDir dir;
-    const Measured m = MeasureNetlist(dir, netlist.text);
-    ASSERT_EQ(m.run.exitCode, 0) << m.run.output;
+    const DesignRecord& r = design_.record;
+    const Measured m = Measure();
+    ASSERT_FALSE(HasFailure());
     const SweepPoint* mid = MidBandPoint(m);
     ASSERT_NE(mid, nullptr) << m.run.output;
 
@@ -640,14 +646,9 @@ TEST_P(NetlistOfDesign, HasTheMidBandGainAndPhase) {
 // program's curve shows it there too.
 TEST_P(NetlistOfDesign, HasTheLowerCutOffOfItsCircuit) {
     const Case& c = GetParam();
-    const FinishedDesign design = Finish(c);
-    const DesignRecord& r = design.record;
-    const Netlist netlist = MakeNetlist(design);
-    ASSERT_TRUE(netlist.made()) << netlist.refusal;
-    TempDir dir;
-    const Measured m = MeasureNetlist(dir, netlist.text);
-    ASSERT_EQ(m.run.exitCode, 0) << m.run.output;
-    ASSERT_EQ(m.sweep.size(), 725u) << m.run.output;
+    const DesignRecord& r = design_.record;
+    const Measured m = Measure();
+    ASSERT_FALSE(HasFailure());
 
     const double simulated = CutOff(SimulatedMagnitude(m));
     const double formula = CutOff(FormulaMagnitude(c.design, r, m));

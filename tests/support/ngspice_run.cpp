@@ -1,27 +1,16 @@
 #include "support/ngspice_run.h"
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 namespace kanalsim {
 
-SpiceRun RunNgspice(const TempDir& dir, const std::string& name, const std::string& netlist) {
+RunResult RunNgspice(const TempDir& dir, const std::string& name, const std::string& netlist) {
     const std::string file = dir.File(name);
     std::ofstream(file, std::ios::binary) << netlist;
     // From the folder, so whatever ngspice leaves behind stays in it.
     const std::string command = "cd '" + dir.path().string() + "' && ngspice -b '" + file + "' 2>&1";
-    SpiceRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunShell(command);
 }
 
 Measured MeasureNetlist(const TempDir& dir, const std::string& netlist) {

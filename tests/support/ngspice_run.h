@@ -8,17 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/run_kanalsim.h"
 #include "support/temp_dir.h"
 
 namespace kanalsim {
 
-struct SpiceRun {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
-
 // `ngspice -b` on `netlist`, written as `name` into `dir`.
-SpiceRun RunNgspice(const TempDir& dir, const std::string& name, const std::string& netlist);
+RunResult RunNgspice(const TempDir& dir, const std::string& name, const std::string& netlist);
 
 struct SweepPoint {
     double f;
@@ -26,7 +22,7 @@ struct SweepPoint {
 };
 
 struct Measured {
-    SpiceRun run;
+    RunResult run;
     std::map<std::string, double> op;  // node voltages and branch currents ("vid#branch")
     std::vector<SweepPoint> sweep;     // dec 181 from 10 Hz to 100 kHz
 };
