@@ -15,6 +15,9 @@ enum class Fet { Junction, Depletion, Enhancement };
 // The six topologies the nine circuits use.
 enum class Stage { Source, SourceDivider, Drain, DrainDivider, Gate, GateDivider };
 
+bool IsDrain(Stage s) { return s == Stage::Drain || s == Stage::DrainDivider; }
+bool IsGate(Stage s) { return s == Stage::Gate || s == Stage::GateDivider; }
+
 struct Circuit {
     Stage stage;
     Fet fet;
@@ -130,6 +133,64 @@ Model SolveModel(double UGS, double UDS, double ID, double S, double rDS) {
     return m;
 }
 
+// What the learner typed, in the order the header shows it.
+std::vector<Given> GivenOf(Stage stage, const DesignRecord& r) {
+    const bool gate = IsGate(stage), drain = IsDrain(stage);
+    std::vector<Given> given = {{"UB", r.UB, "V"}, {"Ugs", r.Ugs, "V"}};
+    if (stage == Stage::GateDivider) given.push_back({"URs", r.URs, "V"});
+    given.push_back({"ID", r.ID, "mA"});
+    if (gate) given.push_back({"UDS", r.UDS, "V"});
+    else if (drain) given.push_back({"US0", r.US0, "V"});
+    else given.push_back({"UD0", r.UD0, "V"});
+    given.insert(given.end(), {{"S", r.S, "mA/V"}, {"rDS", r.rDS, "kOhm"}, {"fgu", r.fgu, "Hz"}});
+    given.push_back(gate ? Given{"Rg", r.Rg, "kOhm"} : Given{"reing", r.reing, "kOhm"});
+    return given;
+}
+
+// The designed potentials (magnitudes) at drain, source and gate: the
+// source circuits hold the source at Ugs above ground, circuit 7 grounds
+// it, the drain circuits tie the drain to UB.
+struct Potentials {
+    float UD0, US0, UG0;
+};
+
+Potentials DesignedPotentials(Stage stage, const DesignRecord& r) {
+    switch (stage) {
+        case Stage::Source: return {r.UD0, r.Ugs, 0};
+        case Stage::SourceDivider: return {r.UD0, 0, r.UG0};
+        case Stage::Drain:
+        case Stage::DrainDivider: return {r.UB, r.US0, r.UG0};
+        case Stage::Gate: return {r.UD0, r.US0, 0};
+        case Stage::GateDivider: break;
+    }
+    return {r.UD0, r.US0, r.UG0};
+}
+
+// Node names say what they are; the FET's drain is ub in the drain
+// circuits, its source ground in circuit 7.
+const std::string kUb = "ub", kIn = "in", kOut = "out";
+
+std::string DrainPin(Stage stage) { return IsDrain(stage) ? kUb : "drain"; }
+std::string SourcePin(Stage stage) { return stage == Stage::SourceDivider ? "0" : "source"; }
+
+std::vector<Part> PartsOf(Stage stage, const DesignRecord& r) {
+    const Part Ck{"Ck", kIn, IsGate(stage) ? "source" : "gate", r.Ck}, Ra{"Ra", kUb, kOut, r.Ra};
+    const Part R1{"R1", kUb, "gate", r.R1}, Rg{"Rg", "gate", "0", r.Rg_Ohm};
+    switch (stage) {
+        case Stage::Source: return {Ck, Rg, {"Rs", "source", "0", r.Rs}, {"Cs", "source", "0", r.Cs}, Ra};
+        case Stage::SourceDivider: return {Ck, R1, Rg, Ra};
+        case Stage::Drain:
+            return {Ck, {"Rg", "gate", "tap", r.Rg_Ohm}, {"Rs", kOut, "tap", r.Rs}, {"Cs", kOut, "tap", r.Cs},
+                    {"Ra", "tap", "0", r.Ra}};
+        case Stage::DrainDivider: return {Ck, R1, Rg, {"Ra", kOut, "0", r.Ra}};
+        case Stage::Gate:
+            return {Ck, {"Rs", "source", "0", r.Rs}, Rg, {"Cg", "gate", "0", r.Cg}, {"Ra", kOut, kUb, r.Ra}};
+        case Stage::GateDivider:
+            return {Ck, {"Rs", "source", "0", r.Rs}, R1, Rg, {"Cg", "gate", "0", r.Cg}, {"Ra", kOut, kUb, r.Ra}};
+    }
+    return {};
+}
+
 }  // namespace
 
 Netlist MakeNetlist(const FinishedDesign& design) {
@@ -138,61 +199,20 @@ Netlist MakeNetlist(const FinishedDesign& design) {
     if (!CircuitOf(design, circuit)) return Refuse("Diese Schaltung gibt es nicht.");
     const DesignRecord& r = design.record;
     const Stage stage = circuit.stage;
-    const bool gate = stage == Stage::Gate || stage == Stage::GateDivider;
-    const bool drain = stage == Stage::Drain || stage == Stage::DrainDivider;
+    const bool gate = IsGate(stage), drain = IsDrain(stage);
 
-    // What the learner typed, in the order the header shows it.
-    std::vector<Given> given = {{"UB", r.UB, "V"}, {"Ugs", r.Ugs, "V"}};
-    if (stage == Stage::GateDivider) given.push_back({"URs", r.URs, "V"});
-    given.push_back({"ID", r.ID, "mA"});
-    if (gate) given.push_back({"UDS", r.UDS, "V"});
-    else if (drain) given.push_back({"US0", r.US0, "V"});
-    else given.push_back({"UD0", r.UD0, "V"});
-    given.insert(given.end(), {{"S", r.S, "mA/V"}, {"rDS", r.rDS, "kOhm"}, {"fgu", r.fgu, "Hz"}});
-    if (gate) given.push_back({"Rg", r.Rg, "kOhm"});
-    else given.push_back({"reing", r.reing, "kOhm"});
+    const std::vector<Given> given = GivenOf(stage, r);
     for (const Given& g : given) {
         if (!Sound(g.value)) return Refuse(std::string(g.name) + " muss größer als 0 sein.");
     }
-
-    // The designed potentials (magnitudes) at drain, source and gate.
-    float UD0 = r.UD0, US0 = r.US0, UG0 = r.UG0;
-    switch (stage) {
-        case Stage::Source: US0 = r.Ugs; UG0 = 0; break;
-        case Stage::SourceDivider: US0 = 0; break;
-        case Stage::Drain:
-        case Stage::DrainDivider: UD0 = r.UB; break;
-        case Stage::Gate: UG0 = 0; break;
-        case Stage::GateDivider: break;
-    }
-
-    // Node names: the FET's pins where they are nodes of their own.
-    const std::string ub = "ub", in = "in", out = "out";
-    const std::string drainPin = drain ? ub : "drain";
-    const std::string sourcePin = stage == Stage::SourceDivider ? "0" : "source";
-    const Part Ck{"Ck", in, gate ? "source" : "gate", r.Ck}, Ra{"Ra", ub, out, r.Ra}, R1{"R1", ub, "gate", r.R1};
-    const Part Rg{"Rg", "gate", "0", r.Rg_Ohm};
-    std::vector<Part> parts;
-    switch (stage) {
-        case Stage::Source: parts = {Ck, Rg, {"Rs", "source", "0", r.Rs}, {"Cs", "source", "0", r.Cs}, Ra}; break;
-        case Stage::SourceDivider: parts = {Ck, R1, Rg, Ra}; break;
-        case Stage::Drain:
-            parts = {Ck, {"Rg", "gate", "tap", r.Rg_Ohm}, {"Rs", out, "tap", r.Rs}, {"Cs", out, "tap", r.Cs},
-                     {"Ra", "tap", "0", r.Ra}};
-            break;
-        case Stage::DrainDivider: parts = {Ck, R1, Rg, {"Ra", out, "0", r.Ra}}; break;
-        case Stage::Gate:
-        case Stage::GateDivider:
-            parts = {Ck, {"Rs", "source", "0", r.Rs}};
-            if (stage == Stage::GateDivider) parts.push_back(R1);
-            parts.insert(parts.end(), {Rg, {"Cg", "gate", "0", r.Cg}, {"Ra", out, ub, r.Ra}});
-            break;
-    }
+    const std::vector<Part> parts = PartsOf(stage, r);
     for (const Part& part : parts) {
         if (!std::isfinite(part.value)) return Refuse(part.symbol + " hat keinen Wert.");
         if (part.value <= 0) return Refuse(part.symbol + " muss größer als 0 sein.");
     }
 
+    const auto [UD0, US0, UG0] = DesignedPotentials(stage, r);
+    const std::string ub = kUb, in = kIn, out = kOut, drainPin = DrainPin(stage), sourcePin = SourcePin(stage);
     const double UDS = static_cast<double>(UD0) - US0;
     const double ID = r.ID_A, S = r.S_AV, rDS = r.rDS_Ohm;
     if (!Sound(r.ID_A) || !Sound(r.S_AV) || !Sound(r.rDS_Ohm))
@@ -244,6 +264,7 @@ Netlist MakeNetlist(const FinishedDesign& design) {
     if (sourcePin != "0") nodes += ", source";
     if (drainPin != ub) nodes += ", drain";
     if (stage == Stage::Drain) nodes += ", tap zwischen Rs und Ra";
+    if (m.acRds) nodes += ", rds zwischen RDS und CDS";
     if (drain) nodes += "; Drain an ub";
     if (sourcePin == "0") nodes += "; Source an Masse";
     line(nodes);
