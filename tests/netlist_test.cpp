@@ -87,17 +87,31 @@ struct Potentials {
     double UD0, US0, UG0;
 };
 
+// Where the record keeps each potential; none: ground.
+struct PotentialFields {
+    Design design;
+    float DesignRecord::*UD0;
+    float DesignRecord::*US0;
+    float DesignRecord::*UG0;
+};
+
+constexpr PotentialFields kPotentialFields[] = {
+    {Design::Source, &DesignRecord::UD0, &DesignRecord::Ugs, nullptr},
+    {Design::Circuit7, &DesignRecord::UD0, nullptr, &DesignRecord::UG0},
+    {Design::Drain, &DesignRecord::UB, &DesignRecord::US0, &DesignRecord::UG0},
+    {Design::DrainDivider, &DesignRecord::UB, &DesignRecord::US0, &DesignRecord::UG0},
+    {Design::Circuit8, &DesignRecord::UB, &DesignRecord::US0, &DesignRecord::UG0},
+    {Design::Gate, &DesignRecord::UD0, &DesignRecord::US0, nullptr},
+    {Design::GateDivider, &DesignRecord::UD0, &DesignRecord::US0, &DesignRecord::UG0},
+    {Design::Circuit9, &DesignRecord::UD0, &DesignRecord::US0, &DesignRecord::UG0},
+};
+
 Potentials Designed(Design d, const DesignRecord& r) {
-    switch (d) {
-        case Design::Source: return {r.UD0, r.Ugs, 0};
-        case Design::Circuit7: return {r.UD0, 0, r.UG0};
-        case Design::Drain:
-        case Design::DrainDivider:
-        case Design::Circuit8: return {r.UB, r.US0, r.UG0};
-        case Design::Gate: return {r.UD0, r.US0, 0};
-        case Design::GateDivider:
-        case Design::Circuit9: return {r.UD0, r.US0, r.UG0};
+    const auto value = [&r](float DesignRecord::*field) { return field ? static_cast<double>(r.*field) : 0.0; };
+    for (const PotentialFields& row : kPotentialFields) {
+        if (row.design == d) return {value(row.UD0), value(row.US0), value(row.UG0)};
     }
+    ADD_FAILURE() << "no potentials for this design";
     return {};
 }
 
