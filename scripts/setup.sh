@@ -28,6 +28,7 @@ if $tests; then
     python3                                 # the font tools and their checks
     valgrind time                           # the memory check of the tour, peak memory
     pcf2bdf xfonts-75dpi xfonts-base console-setup-linux  # the fonts' sources (tools/fonts)
+    ngspice                                 # runs the netlists of the designs
   )
 fi
 # --- browser build and its Chromium tests (scripts/build-web.sh, tests/web) ---

@@ -11,6 +11,10 @@ RunResult RunKanalsim(const std::string& args, const RunOptions& options) {
     std::string command = options.before.empty() ? "exec " : options.before + "; exec ";
     if (options.give_up_after > 0) command += "timeout " + std::to_string(options.give_up_after) + " ";
     command += std::string(KANALSIM_BINARY) + " " + args + " 2>&1";
+    return RunShell(command);
+}
+
+RunResult RunShell(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
     RunResult result;
     if (!pipe) return result;

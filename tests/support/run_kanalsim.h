@@ -1,5 +1,6 @@
 #pragma once
-// Runs the kanalsim binary as a user would, for command-line tests.
+// Runs the kanalsim binary as a user would, for command-line tests, and
+// other programs the tests hand files to.
 
 #include <string>
 
@@ -17,5 +18,8 @@ struct RunOptions {
 
 // `args` go to a shell after the binary's path.
 RunResult RunKanalsim(const std::string& args, const RunOptions& options = {});
+
+// Any command line, through the shell, its output and exit code.
+RunResult RunShell(const std::string& command);
 
 }  // namespace kanalsim
