@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,23 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-}
-
-std::vector<std::string> FileNames(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::string Quoted(const std::string& text) { return std::string("\"").append(text).append("\""); }
@@ -90,7 +77,7 @@ TEST_F(CliNetlist, WritesTheNetlistOfTheLastFinishedDesign) {
         const RunResult r = RunWithKeys(c.keys, "--netlist " + In("design.cir"));
         ASSERT_EQ(r.exit_code, 0) << c.what << "\n" << r.output;
         EXPECT_EQ(r.output, "") << c.what;
-        const std::string text = ReadText(In("design.cir"));
+        const std::string text = ReadFileText(In("design.cir"));
         const NetlistOffer offer = OfferAfter(c.keys);
         ASSERT_TRUE(offer.designed) << c.what;
         EXPECT_EQ(text, offer.text) << c.what;
@@ -132,7 +119,7 @@ TEST_F(CliNetlist, WritesNothingAndExits1WithoutAFinishedDesignOrForARefusedOne)
                       std::string::npos)
                 << what << "\n" << r.output;
             if (old_file) {
-                EXPECT_EQ(ReadText(In("design.cir")), "old netlist") << what;
+                EXPECT_EQ(ReadFileText(In("design.cir")), "old netlist") << what;
             } else {
                 EXPECT_FALSE(fs::exists(In("design.cir"))) << what;
             }
@@ -140,7 +127,7 @@ TEST_F(CliNetlist, WritesNothingAndExits1WithoutAFinishedDesignOrForARefusedOne)
             const std::vector<std::string> expected =
                 old_file ? std::vector<std::string>{"design.cir", "keys.txt", "record.json"}
                          : std::vector<std::string>{"keys.txt", "record.json"};
-            EXPECT_EQ(FileNames(dir_.path()), expected) << what << ": a temporary file was left";
+            EXPECT_EQ(FileNamesIn(dir_.path()), expected) << what << ": a temporary file was left";
         }
     }
 }

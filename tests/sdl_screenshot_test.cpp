@@ -18,9 +18,6 @@
 #include <string>
 #include <vector>
 
-#include <fstream>
-#include <iterator>
-
 #include "calculator/design/netlist.h"
 #include "platform/image/png.h"
 #include "platform/sdl/sdl_backend.h"
@@ -215,11 +212,6 @@ const std::string kNetlistSaved = "kanalsim \u2013 Netzliste gespeichert: ";
 const std::string kNetlistFailed = "kanalsim \u2013 Netzliste nicht gespeichert: ";
 const std::string kNetlist = "* kanalsim: Schaltung 1\n.op\n.end\n";
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class SdlNetlistTest : public SdlScreenshotTest {
 protected:
     void Offer(NetlistOffer offer) {
@@ -276,7 +268,7 @@ TEST_F(SdlNetlistTest, F9SavesTheOfferedNetlistOnceAPressConfirmedInTheTitle) {
         EXPECT_EQ(first[3].str(), "2") << files[0];
         EXPECT_FALSE(second[2].matched) << files[1];
     }
-    for (const std::string& name : files) EXPECT_EQ(ReadText(shots_ / name), kNetlist) << name;
+    for (const std::string& name : files) EXPECT_EQ(ReadFileText(shots_ / name), kNetlist) << name;
     EXPECT_EQ(Title(), kNetlistSaved + newest);
     EXPECT_TRUE(platform_->pixels() == before);
     EXPECT_EQ(WindowPixelsOff(), 0);
@@ -317,7 +309,7 @@ TEST_F(SdlNetlistTest, F9SavesTheProgramsLastFinishedDesign) {
     PressF9Between();
     const std::vector<std::string> files = Shots();
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(ReadText(shots_ / files[0]), MakeNetlist(design).text);
+    EXPECT_EQ(ReadFileText(shots_ / files[0]), MakeNetlist(design).text);
     EXPECT_EQ(Title(), kNetlistSaved + files[0]);
 
     FinishedDesign meaningless = design;
