@@ -50,6 +50,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<std::string> tones;
     std::optional<std::string> record;
+    std::optional<std::string> netlist;
     std::string screenshot_dir = ".";
 };
 
@@ -62,9 +63,9 @@ std::string Quoted(const std::string& text) { return std::string("\"").append(te
 
 void CheckOptions(const Options& o) {
     if (!o.headless) {
-        const char* headless_only[] = {"--keys", "--keys-file", "--screenshot", "--tones", "--record"};
+        const char* headless_only[] = {"--keys", "--keys-file", "--screenshot", "--tones", "--record", "--netlist"};
         const bool given[] = {o.keys.has_value(), o.keys_file.has_value(), o.screenshot.has_value(),
-                              o.tones.has_value(), o.record.has_value()};
+                              o.tones.has_value(), o.record.has_value(), o.netlist.has_value()};
         for (std::size_t i = 0; i < std::size(given); ++i)
             if (given[i]) throw UsageError(std::string(headless_only[i]) + " needs --headless");
     }
@@ -126,6 +127,7 @@ void CheckOutputs(const Options& o, const KeyScript& script) {
     if (o.screenshot) outputs.emplace_back("--screenshot", *o.screenshot);
     if (o.tones) outputs.emplace_back("--tones", *o.tones);
     if (o.record) outputs.emplace_back("--record", *o.record);
+    if (o.netlist) outputs.emplace_back("--netlist", *o.netlist);
     for (const std::string& shot : script.ShotPaths()) outputs.emplace_back("<shot " + shot + ">", shot);
 
     std::map<std::filesystem::path, std::string> seen;  // file -> what writes it
@@ -165,6 +167,22 @@ std::string RecordJson(const DesignRecord& record) {
     return json.dump(2) + "\n";
 }
 
+// The netlist of the run's last finished design; a run without one, or
+// with one the netlist refuses, writes nothing and fails.
+int WriteNetlist(const std::string& path, const NetlistOffer& offer) {
+    if (!offer.designed) {
+        std::cerr << "kanalsim: --netlist: " << Quoted(path)
+                  << " not written: the run finished no design (confirm one with \"j\")\n";
+        return kExitFailure;
+    }
+    if (offer.text.empty()) {
+        std::cerr << "kanalsim: --netlist: " << Quoted(path) << " not written: " << offer.refusal << "\n";
+        return kExitFailure;
+    }
+    WriteOutputFile(path, offer.text);
+    return 0;
+}
+
 int RunHeadless(const Options& o, const FontSet& fonts) {
     KeyScript script;
     try {
@@ -184,6 +202,7 @@ int RunHeadless(const Options& o, const FontSet& fonts) {
     if (o.screenshot) WritePng(backend.display(), *o.screenshot);
     if (o.tones) WriteOutputFile(*o.tones, backend.ToneLog());
     if (o.record) WriteOutputFile(*o.record, RecordJson(program.record));
+    if (o.netlist) return WriteNetlist(*o.netlist, program.OfferNetlist());
     return 0;
 }
 
@@ -220,6 +239,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", o.screenshot, "write the last screen to FILE.png (headless)");
     app.add_option("--tones", o.tones, "write the tones played to FILE (headless)");
     app.add_option("--record", o.record, "write the design record as JSON to FILE (headless)");
+    app.add_option("--netlist", o.netlist,
+                   "write the last finished design as a SPICE netlist to FILE (headless; fails without one)");
     try {
         app.parse(argc, argv);
         CheckOptions(o);

@@ -12,6 +12,7 @@
 #include "platform/image/png.h"
 #include "support/case_name.h"
 #include "support/probe.h"
+#include "support/shell_fixture.h"
 #include "support/temp_dir.h"
 
 namespace kanalsim {
@@ -160,7 +161,8 @@ TEST_P(HeadlessInputEnd, PollsThrowOnceTheScriptIsUsedUpWaitsDoNot) {
 INSTANTIATE_TEST_SUITE_P(Headless, HeadlessInputEnd,
                          ::testing::Values(EndCase{"Empty", "", 0}, EndCase{"OnlyAWait", "<wait 1>", 0},
                                            EndCase{"TwoKeys", "ab", 2},
-                                           EndCase{"WaitsAfterTheLastKey", "a<wait 2><wait 1>", 1}),
+                                           EndCase{"WaitsAfterTheLastKey", "a<wait 2><wait 1>", 1},
+                                           EndCase{"OnlyF9AfterTheLastKey", "a<F9><F9>", 1}),
                          NamedCase{});
 
 TEST(Headless, AKeyStillWaitingIsReadAfterTheScriptEnds) {
@@ -258,6 +260,49 @@ TEST(Headless, OnlyATimedKeyIsPressedWhileTheProgramWaits) {
     timed.SetTrapHandler(TrapKey::F1, [&] { caught_at = timed.Now(); });
     timed.Wait(1.0);
     EXPECT_DOUBLE_EQ(caught_at, 0.5);
+}
+
+// F9 saves the netlist in the window and never reaches the program there;
+// a script may hold it, and here it passes unseen: the keys around it come
+// as they would without it, at their times.
+TEST(Headless, F9NeverReachesTheProgram) {
+    const struct {
+        const char* script;
+        std::vector<Key> keys;
+        double last_at;  // virtual time when the last key came
+    } cases[] = {
+        {"a<F9>b", {"a", "b"}, 0},
+        {"<F9><F9>a<F9>", {"a"}, 0},
+        {"a<wait 0.3><F9>b", {"a", "b"}, 0.3},
+        {"a<F9><wait 0.3>b", {"a", "b"}, 0.3},
+        {"<F8><F9><F10>", {key::FunctionKey(8), key::FunctionKey(10)}, 0},
+    };
+    for (const auto& c : cases) {
+        HeadlessBackend p(ParseKeyScript(c.script));
+        std::vector<Key> keys;
+        for (;;) {
+            while (!p.KeyWaiting()) p.Wait(0.05);
+            keys.push_back(p.ReadKey());
+            if (keys.size() == c.keys.size()) break;
+        }
+        EXPECT_EQ(keys, c.keys) << c.script;
+        EXPECT_NEAR(p.Now(), c.last_at, 0.05 + 1e-9) << c.script;
+        EXPECT_THROW(NextKey(p), InputEnded) << c.script;
+    }
+}
+
+// A type page leaves on the first key once it is drawn ("n" is taken up
+// while it draws): on F9 it stays.
+TEST(Headless, F9LeavesThePictureAsItIs) {
+    ShellRun without("usn");
+    without.RunToEnd();
+    ShellRun with("usn<F9>");
+    with.RunToEnd();
+    ShellRun other("usnx");
+    other.RunToEnd();
+    EXPECT_TRUE(with.pixels() == without.pixels());
+    EXPECT_EQ(with.backend.ToneLog(), without.backend.ToneLog());
+    EXPECT_FALSE(other.pixels() == without.pixels()) << "any other key leaves the page";
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -165,15 +169,15 @@ TEST(SaveScreenshotExclusive, ReportsAFolderThatIsNotThere) {
 // The error a save reports into a folder no one may write to. Root may
 // write anywhere, so as root the save runs in a child process that has
 // become the user "nobody" first.
-std::string ErrorSavingUnprivileged(const fs::path& folder) {
-    if (::geteuid() != 0) return SaveScreenshotExclusive(Picture(), folder, kTime).error;
+std::string ErrorSavingUnprivileged(const std::function<std::string()>& save) {
+    if (::geteuid() != 0) return save();
     int pipe_ends[2];
     if (::pipe(pipe_ends) != 0) return "no pipe";
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipe_ends[0]);
         if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-        const std::string error = SaveScreenshotExclusive(Picture(), folder, kTime).error;
+        const std::string error = save();
         const bool written = ::write(pipe_ends[1], error.data(), error.size()) == static_cast<ssize_t>(error.size());
         ::_exit(written ? 0 : 4);
     }
@@ -196,10 +200,93 @@ TEST(SaveScreenshotExclusive, ReportsAFolderItMayNotWriteTo) {
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const std::string error = ErrorSavingUnprivileged(locked);
+    const std::string picture_error =
+        ErrorSavingUnprivileged([&] { return SaveScreenshotExclusive(Picture(), locked, kTime).error; });
+    const std::string text_error =
+        ErrorSavingUnprivileged([&] { return SaveTextExclusive("* text\n", locked, kTime, ".cir").error; });
     fs::permissions(locked, fs::perms::owner_all);
-    EXPECT_EQ(error, "keine Schreibrechte");
+    EXPECT_EQ(picture_error, "keine Schreibrechte");
+    EXPECT_EQ(text_error, "keine Schreibrechte");
     EXPECT_TRUE(fs::is_empty(locked));
+}
+
+TEST(ScreenshotName, TakesAnotherExtensionInTheSamePlace) {
+    const struct {
+        int n;
+        const char* extension;
+        const char* name;
+    } cases[] = {
+        {1, ".cir", "kanalsim-20261222-153000.cir"},
+        {2, ".cir", "kanalsim-20261222-153000-2.cir"},
+        {10, ".cir", "kanalsim-20261222-153000-10.cir"},
+        {2, ".png", "kanalsim-20261222-153000-2.png"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScreenshotName(kTime, c.n, c.extension), c.name) << c.name;
+}
+
+const std::string kNetlistText = "* kanalsim: Schaltung 1\nVUB ub 0 DC 20\n.op\n.end\n";
+
+TEST(SaveTextExclusive, WritesTheTextAsItIsCountingOnAndNeverReplacingAFile) {
+    TempDir dir;
+    const fs::path base = dir.path() / ScreenshotName(kTime, 1, ".cir");
+    WriteBytes(base, "the user's own file");
+    const fs::path target = dir.path() / "elsewhere.cir";
+    fs::create_symlink(target, dir.path() / ScreenshotName(kTime, 3, ".cir"));
+    // A picture of the same second takes nothing from the netlists.
+    const fs::path picture = dir.path() / ScreenshotName(kTime, 2);
+    WriteBytes(picture, "a picture");
+
+    std::vector<fs::path> written;
+    for (int i = 0; i < 3; ++i) {
+        const ScreenshotResult result = SaveTextExclusive(kNetlistText, dir.path(), kTime, ".cir");
+        ASSERT_TRUE(result.saved) << result.error;
+        EXPECT_EQ(result.error, "");
+        written.push_back(result.path);
+    }
+    const std::vector<fs::path> expected = {dir.path() / ScreenshotName(kTime, 2, ".cir"),
+                                            dir.path() / ScreenshotName(kTime, 4, ".cir"),
+                                            dir.path() / ScreenshotName(kTime, 5, ".cir")};
+    EXPECT_EQ(written, expected);
+    for (const fs::path& path : written) EXPECT_EQ(ReadBytes(path), kNetlistText) << path;
+    EXPECT_EQ(ReadBytes(base), "the user's own file");
+    EXPECT_EQ(ReadBytes(picture), "a picture");
+    EXPECT_FALSE(fs::exists(target));
+}
+
+TEST(SaveTextExclusive, ReportsAFolderThatIsNotThere) {
+    TempDir dir;
+    WriteBytes(dir.path() / "a-file", "x");
+    const struct {
+        fs::path folder;
+        std::string reason;
+    } cases[] = {
+        {dir.path() / "missing", "Ordner nicht gefunden"},
+        {dir.path() / "a-file", "kein Ordner"},
+    };
+    for (const auto& c : cases) {
+        const ScreenshotResult result = SaveTextExclusive(kNetlistText, c.folder, kTime, ".cir");
+        EXPECT_FALSE(result.saved) << c.folder;
+        EXPECT_EQ(result.error, c.reason) << c.folder;
+    }
+    EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"a-file"});
+}
+
+// A file size limit stops the write part-way: the reason is reported and
+// no piece of the file is left under the name.
+TEST(SaveTextExclusive, AWriteCutShortLeavesNoFile) {
+    TempDir dir;
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 16;
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ScreenshotResult result = SaveTextExclusive(std::string(4096, '*'), dir.path(), kTime, ".cir");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.error, std::strerror(EFBIG));
+    EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 TEST(ScreenshotDirProblem, AcceptsOnlyAnExistingFolder) {

@@ -1,6 +1,7 @@
-// F12 in the desktop window: it saves the picture as a PNG into the chosen
-// folder, confirms in the window title for a while, never reaches the
-// program and leaves the picture alone.
+// F12 and F9 in the desktop window: they save the picture as a PNG and the
+// offered netlist as a text file into the chosen folder, confirm in the
+// window title for a while, never reach the program and leave the picture
+// alone. Before the first design F9 does nothing at all.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "calculator/design/netlist.h"
 #include "platform/image/png.h"
 #include "platform/sdl/sdl_backend.h"
+#include "support/shell_fixture.h"
 #include "support/temp_dir.h"
+#include "support/typed_design.h"
+#include "ui/program.h"
 
 namespace kanalsim {
 namespace {
@@ -200,6 +205,119 @@ TEST_F(SdlScreenshotTest, AFolderGoneMeanwhileIsReportedInTheTitle) {
     EXPECT_EQ(Title(), kFailedTitle + "Ordner nicht gefunden");
     EXPECT_FALSE(fs::exists(shots_));
     EXPECT_TRUE(fs::is_empty(dir_.path()));
+}
+
+const std::regex kNetlistName(R"(kanalsim-(\d{8}-\d{6})(-(\d+))?\.cir)");
+const std::string kNetlistSaved = "kanalsim \u2013 Netzliste gespeichert: ";
+const std::string kNetlistFailed = "kanalsim \u2013 Netzliste nicht gespeichert: ";
+const std::string kNetlist = "* kanalsim: Schaltung 1\n.op\n.end\n";
+
+class SdlNetlistTest : public SdlScreenshotTest {
+protected:
+    void Offer(NetlistOffer offer) {
+        offer_ = std::move(offer);
+        platform_->SetNetlistSource([this] {
+            ++asked_;
+            return offer_;
+        });
+    }
+    // a, F9, b: the keys around F9 arrive, F9 itself never.
+    void PressF9Between() {
+        PushText("a");
+        PushKeyDown(SDLK_F9);
+        PushText("b");
+        EXPECT_EQ(ReadAllKeys(), (std::vector<Key>{"a", "b"}));
+    }
+    NetlistOffer offer_;
+    int asked_ = 0;
+};
+
+TEST_F(SdlNetlistTest, BeforeTheFirstDesignF9ChangesNothing) {
+    for (const bool with_source : {false, true}) {
+        if (with_source) Offer({});
+        platform_->Wait(0.05);
+        const Framebuffer before = platform_->pixels();
+        PressF9Between();
+        platform_->Wait(0.05);
+        EXPECT_EQ(Shots(), std::vector<std::string>{}) << with_source;
+        EXPECT_EQ(Title(), kPlainTitle) << with_source;
+        EXPECT_TRUE(platform_->pixels() == before) << with_source;
+        EXPECT_EQ(WindowPixelsOff(), 0) << with_source;
+    }
+    EXPECT_EQ(asked_, 1) << "the program is asked once a press";
+}
+
+TEST_F(SdlNetlistTest, F9SavesTheOfferedNetlistOnceAPressConfirmedInTheTitle) {
+    Offer({.designed = true, .text = kNetlist, .refusal = ""});
+    platform_->Wait(0.05);
+    const Framebuffer before = platform_->pixels();
+    PressF9Between();
+    PushKeyDown(SDLK_F9, true);  // key repeat while held
+    PushKeyDown(SDLK_F9);
+    EXPECT_EQ(ReadAllKeys(), std::vector<Key>{});
+    platform_->Wait(0.05);
+
+    const std::vector<std::string> files = Shots();
+    ASSERT_EQ(files.size(), 2u);
+    std::smatch first, second;
+    ASSERT_TRUE(std::regex_match(files[0], first, kNetlistName)) << files[0];
+    ASSERT_TRUE(std::regex_match(files[1], second, kNetlistName)) << files[1];
+    // The second press of the same second counts on ("-2" sorts first).
+    const std::string newest = first[1] == second[1] ? files[0] : files[1];
+    if (first[1] == second[1]) {
+        EXPECT_EQ(first[3].str(), "2") << files[0];
+        EXPECT_FALSE(second[2].matched) << files[1];
+    }
+    for (const std::string& name : files) EXPECT_EQ(ReadFileText(shots_ / name), kNetlist) << name;
+    EXPECT_EQ(Title(), kNetlistSaved + newest);
+    EXPECT_TRUE(platform_->pixels() == before);
+    EXPECT_EQ(WindowPixelsOff(), 0);
+    EXPECT_EQ(asked_, 2);
+}
+
+TEST_F(SdlNetlistTest, ARefusalOrAFailedSaveIsShownInTheTitle) {
+    const std::string refusal = "Diese Werte ergeben keine sinnvolle Lösung.";
+    const struct {
+        const char* what;
+        NetlistOffer offer;
+        bool remove_folder;
+        std::string title;
+    } cases[] = {
+        {"refused", {.designed = true, .text = "", .refusal = refusal}, false, kNetlistFailed + refusal},
+        {"folder gone", {.designed = true, .text = kNetlist, .refusal = ""}, true,
+         kNetlistFailed + "Ordner nicht gefunden"},
+    };
+    for (const auto& c : cases) {
+        Offer(c.offer);
+        if (c.remove_folder) fs::remove(shots_);
+        PressF9Between();
+        EXPECT_EQ(Title(), c.title) << c.what;
+        EXPECT_EQ(Shots(), std::vector<std::string>{}) << c.what;
+    }
+    EXPECT_FALSE(fs::exists(shots_));
+}
+
+// The whole way: the program's last finished design is what F9 saves.
+TEST_F(SdlNetlistTest, F9SavesTheProgramsLastFinishedDesign) {
+    Program program(*platform_, TestFonts());
+    PressF9Between();
+    EXPECT_EQ(Shots(), std::vector<std::string>{});
+    EXPECT_EQ(Title(), kPlainTitle);
+
+    const FinishedDesign design{1, 0, false, true, Solve(Design::Source, Enter(Design::Source, Typed{})).record};
+    program.finishedDesign = design;
+    PressF9Between();
+    const std::vector<std::string> files = Shots();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(ReadFileText(shots_ / files[0]), MakeNetlist(design).text);
+    EXPECT_EQ(Title(), kNetlistSaved + files[0]);
+
+    FinishedDesign meaningless = design;
+    meaningless.meaningful = false;
+    program.finishedDesign = meaningless;
+    PressF9Between();
+    EXPECT_EQ(Title(), kNetlistFailed + MakeNetlist(meaningless).refusal);
+    EXPECT_EQ(Shots().size(), 1u);
 }
 
 }  // namespace

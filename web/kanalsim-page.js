@@ -1,7 +1,7 @@
 // The page around the program: shows its frames on the canvas, hands it the
-// keys, plays its tones, and saves screenshots. Loaded before kanalsim.js,
-// which runs the program through the Module defined here; kanalsim-wake.js
-// comes first.
+// keys, plays its tones, and saves screenshots and the design's netlist.
+// Loaded before kanalsim.js, which runs the program through the Module
+// defined here; kanalsim-wake.js comes first.
 'use strict';
 
 const canvas = document.getElementById('screen');
@@ -87,6 +87,15 @@ const kanalsimHost = withKeyWake({
   // The program's own list of the named keys it takes.
   setKeyNames(names) { this.keyNames = new Set(names.split(' ')); },
 
+  // The program's answer to the netlist button: the file, or why not.
+  netlistAnswers: 0,
+  netlistReady(designed, text, refusal) {
+    this.netlistAnswers++;
+    if (!designed) showNote('Noch keine Netzliste: zuerst eine Schaltung berechnen.');
+    else if (!text) showNote('Netzliste nicht gespeichert: ' + refusal);
+    else download(new Blob([text], { type: 'text/plain' }), fileName(new Date(), '.cir'));
+  },
+
   ended(error) {
     this.endedWith = error || '';
     document.getElementById('ended-text').textContent =
@@ -120,6 +129,12 @@ function onKeyDown(e) {
   if (document.activeElement !== canvas && document.activeElement !== document.body) return;
   startAudio();
   if (e.isComposing || kanalsimHost.endedWith !== null) return;
+  // F9 saves the netlist, as in the desktop window; the program never sees it.
+  if (e.key === 'F9') {
+    e.preventDefault();
+    if (!e.repeat) wishNetlist();
+    return;
+  }
   const key = { name: e.key, codePoint: codePointOf(e.key), modifiers: modifierBits(e) };
   kanalsimHost.pushKey(key);
   // A key the program takes must not also scroll, move the focus or open
@@ -148,24 +163,45 @@ document.getElementById('fullscreen').addEventListener('click', () => {
   canvas.focus();
 });
 
-function screenshotName(date) {
+function fileName(date, extension) {
   const two = (n) => String(n).padStart(2, '0');
   return 'kanalsim-' + date.getFullYear() + two(date.getMonth() + 1) + two(date.getDate()) + '-' +
-         two(date.getHours()) + two(date.getMinutes()) + two(date.getSeconds()) + '.png';
+         two(date.getHours()) + two(date.getMinutes()) + two(date.getSeconds()) + extension;
+}
+
+function download(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+// A short note over the picture, gone after a few seconds.
+let noteTimer = null;
+function showNote(text) {
+  const note = document.getElementById('note');
+  note.textContent = text;
+  note.hidden = false;
+  clearTimeout(noteTimer);
+  noteTimer = setTimeout(() => { note.hidden = true; }, 5000);
 }
 
 document.getElementById('save').addEventListener('click', () => {
-  const name = screenshotName(new Date());
-  canvas.toBlob((blob) => {
-    if (!blob) return;
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  }, 'image/png');
+  const name = fileName(new Date(), '.png');
+  canvas.toBlob((blob) => { if (blob) download(blob, name); }, 'image/png');
+  canvas.focus();
+});
+
+// The program answers at its next look for keys, which the wish hastens.
+function wishNetlist() {
+  if (kanalsimHost.endedWith !== null) showNote('Das Programm ist beendet: keine Netzliste mehr.');
+  else kanalsimHost.wishNetlist();
+}
+document.getElementById('netlist').addEventListener('click', () => {
+  wishNetlist();
   canvas.focus();
 });
 

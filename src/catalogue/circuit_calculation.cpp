@@ -61,6 +61,11 @@ ScreenId RunCircuitCalculation(Program& p) {
     }
     if (!ConfirmsCalculation(p.confirmKey)) return ScreenId::CircuitScreen;
     calculation->solve(p);
+    p.finishedDesign = FinishedDesign{.circuitNumber = p.circuitNumber,
+                                      .variant = p.designVariant,
+                                      .pChannel = p.channelPolarity == "p",
+                                      .meaningful = p.designMeaningful,
+                                      .record = p.record};
     // A design without a meaningful solution says so in the key line,
     // which the result menu takes over: the message stays until a key.
     if (!p.designMeaningful) WaitForKey(p.platform);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/display.h"
@@ -49,6 +50,16 @@ struct RowSpan {
     int first = 0;
     int last = kScreenHeight - 1;
     friend bool operator==(const RowSpan&, const RowSpan&) = default;
+};
+
+// What the host saves on the learner's wish besides the picture (F9 in the
+// window, a button on the page): the netlist of the last finished design,
+// or why there is none. The program provides it; the platform knows
+// nothing of designs.
+struct NetlistOffer {
+    bool designed = false;  // false until the first design is finished
+    std::string text;       // the netlist; empty when refused
+    std::string refusal;    // German, for the learner: why there is none
 };
 
 class Platform {
@@ -89,6 +100,11 @@ public:
     // sound) before returning.
     void Tone(int hz, int ticks);
     void Beep();
+
+    // The netlist the host saves; asked only when the learner wants it.
+    // Without a source there is no design yet.
+    void SetNetlistSource(std::function<NetlistOffer()> source) { netlist_source_ = std::move(source); }
+    NetlistOffer OfferedNetlist() const { return netlist_source_ ? netlist_source_() : NetlistOffer{}; }
 
 protected:
     Platform() = default;
@@ -147,6 +163,7 @@ private:
     std::vector<TrapKey> pending_;  // caught, in the order pressed
     bool in_handler_ = false;
     int idle_polls_ = 0;
+    std::function<NetlistOffer()> netlist_source_;
 
     // What the screen shows, to skip unchanged pictures and find the
     // changed rows.

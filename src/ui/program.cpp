@@ -9,4 +9,10 @@ void Program::PlayNote(float hz, int ticks) {
     platform.Tone(static_cast<int>(std::nearbyint(hz)), ticks);
 }
 
+NetlistOffer Program::OfferNetlist() const {
+    if (!finishedDesign) return {};
+    Netlist netlist = MakeNetlist(*finishedDesign);
+    return {.designed = true, .text = std::move(netlist.text), .refusal = std::move(netlist.refusal)};
+}
+
 }  // namespace kanalsim

@@ -4,9 +4,11 @@
 // program-wide state the screens share. Nothing lives in globals, so a test
 // can make a fresh program.
 
+#include <optional>
 #include <string>
 
 #include "calculator/design/design_record.h"
+#include "calculator/design/netlist.h"
 #include "draw/char_grid.h"
 #include "draw/font_set.h"
 #include "draw/screen.h"
@@ -34,12 +36,17 @@ struct Program {
           screen(host.display()),
           text(host.pixels()),
           grid(host.pixels(), font_set.Adapter8x16()),
-          turtle(screen, [this](std::string_view name) { return colours.Lookup(name); }) {}
+          turtle(screen, [this](std::string_view name) { return colours.Lookup(name); }) {
+        host.SetNetlistSource([this] { return OfferNetlist(); });
+    }
+    ~Program() { platform.SetNetlistSource({}); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     // Plays a note of the table for a number of 18.2 Hz ticks.
     void PlayNote(float hz, int ticks);
+    // The netlist of the last finished design, for the host to save.
+    NetlistOffer OfferNetlist() const;
 
     Platform& platform;
     const FontSet& fonts;
@@ -67,6 +74,9 @@ struct Program {
     std::string versionMark;
     DesignRecord record;  // the one design of the run, kept across circuits
     bool designMeaningful = true;  // false when a result of the last design has no meaningful value
+    // The last design confirmed with "j" and solved: what a netlist is
+    // made of. An entry abandoned later leaves it as it was.
+    std::optional<FinishedDesign> finishedDesign;
     Key confirmKey;       // the key that answered "Berechnung durchführen  j/n"
     Key menuKey;
     Key exitKey;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kanalsim {
 
@@ -20,5 +21,11 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The whole of a file as bytes; "" when it cannot be read.
+std::string ReadFileText(const std::filesystem::path& path);
+
+// The names of the entries of a folder, sorted.
+std::vector<std::string> FileNamesIn(const std::filesystem::path& dir);
 
 }  // namespace kanalsim

@@ -8,7 +8,8 @@ const http = require('node:http');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
+const crypto = require('node:crypto');
+const { execFileSync, spawnSync } = require('node:child_process');
 const { PNG } = require('pngjs');
 const { chromium } = require('playwright-core');
 
@@ -38,9 +39,12 @@ function headlessBinary() {
   throw new Error('no headless kanalsim: build a preset first (cmake --preset debug) or set KANALSIM_BINARY');
 }
 
+// A file name part for a key script, short enough for any script.
+const fileKey = (keys) => crypto.createHash('sha256').update(keys).digest('hex').slice(0, 32);
+
 // The headless program's last screen for a key script, as RGBA.
 function headlessPicture(keys) {
-  const file = path.join(tmp, `shot-${Buffer.from(keys).toString('hex') || 'none'}.png`);
+  const file = path.join(tmp, `shot-${fileKey(keys)}.png`);
   execFileSync(headlessBinary(), ['--headless', '--keys', keys, '--screenshot', file], { stdio: 'inherit' });
   const png = PNG.sync.read(fs.readFileSync(file));
   assert.strictEqual(png.width, 640);
@@ -456,4 +460,90 @@ test('every screen family runs in the browser through its waits', async (t) => {
   } finally {
     await context.close();
   }
+});
+
+// The headless program's netlist for a key script: the file, or the
+// reason on stderr and exit 1.
+function headlessNetlist(keys) {
+  const file = path.join(tmp, `netlist-${fileKey(keys)}.cir`);
+  const run = spawnSync(headlessBinary(), ['--headless', '--keys', keys, '--netlist', file], { encoding: 'utf8' });
+  if (run.status === 0) return { text: fs.readFileSync(file, 'utf8'), refusal: null };
+  const m = run.stderr.match(/not written: (.*)\n/);
+  assert.ok(run.status === 1 && m, `headless --netlist: exit ${run.status}: ${run.stderr}`);
+  return { text: null, refusal: m[1] };
+}
+
+// Presses the keys of a script, "<Enter>" and the like by name.
+async function typeScript(page, script) {
+  const names = { '<Enter>': 'Enter', '<Right>': 'ArrowRight', '<F9>': 'F9' };
+  for (const token of script.match(/<[A-Za-z0-9]+>|./g)) await page.keyboard.press(names[token] || token);
+}
+
+const fields = (values) => values.map((v) => v + '<Enter>').join('');
+const workedExample1 = 'sn1' + fields(['20', '3', '2', '', '3.5', '20', '20', '100']) + 'j';
+const meaningless1 = 'sn1' + fields(['20', '3', '2', '', '3.5', '20', '-20', '100']) + 'j';
+prompt.result = [68, 452, 24, 28];
+
+test('the netlist button and F9 save the last finished design, and before one the page says why not', async () => {
+  const { context, page, problems } = await openProgram();
+  try {
+    let downloads = 0;
+    page.on('download', () => downloads++);
+    const answered = (n) => page.waitForFunction((k) => kanalsimHost.netlistAnswers === k, n, { timeout: 30000 });
+    const note = () => page.evaluate(() => {
+      const n = document.getElementById('note');
+      return n.hidden ? null : n.textContent;
+    });
+
+    // Before the first design: a note, no file, the picture and the keys
+    // as they were.
+    await page.click('#netlist');
+    await answered(1);
+    assert.strictEqual(await note(), 'Noch keine Netzliste: zuerst eine Schaltung berechnen.');
+    await page.keyboard.press('F9');
+    await answered(2);
+    assert.strictEqual(downloads, 0);
+    assertMatch(await canvasMatches(page, headlessPicture(''), { ignore: [prompt.menu] }), 'main menu after F9');
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'screen', 'the canvas lost the keyboard');
+
+    // The worked example of circuit 1: the file the headless run writes.
+    await typeScript(page, workedExample1);
+    assertMatch(await canvasMatches(page, headlessPicture(workedExample1), { ignore: [prompt.result] }),
+                'worked solution');
+    const expected = headlessNetlist(workedExample1).text;
+    assert.ok(expected && expected.startsWith('*'), expected);
+    for (const press of [() => page.click('#netlist'), () => page.keyboard.press('F9')]) {
+      const [download] = await Promise.all([page.waitForEvent('download'), press()]);
+      assert.match(download.suggestedFilename(), /^kanalsim-\d{8}-\d{6}\.cir$/);
+      assert.strictEqual(fs.readFileSync(await download.path(), 'utf8'), expected);
+    }
+    // F9 reached no screen: the result menu still waits for its key.
+    assertMatch(await canvasMatches(page, headlessPicture(workedExample1), { ignore: [prompt.result] }),
+                'result menu after F9');
+
+    // A design without a meaningful solution: its refusal, and no file.
+    const both = workedExample1 + '<Enter>' + meaningless1;
+    await typeScript(page, '<Enter>' + meaningless1);
+    assertMatch(await canvasMatches(page, headlessPicture(both)), 'meaningless design');
+    const refusal = headlessNetlist(both).refusal;
+    assert.ok(refusal, 'the headless run wrote a netlist for a meaningless design');
+    await page.click('#netlist');
+    await answered(5);
+    assert.strictEqual(await note(), 'Netzliste nicht gespeichert: ' + refusal);
+    assert.strictEqual(downloads, 2);
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the backend answers each netlist wish once, with what the program offers then', () => {
+  const lines = runCheck(['netlist']).trim().split('\n');
+  assert.deepStrictEqual(lines.slice(0, 3).map((l) => JSON.parse(l)), [
+    { designed: false, text: '', refusal: '' },
+    { designed: true, text: '* kanalsim\n.op\n.end\n', refusal: '' },
+    { designed: true, text: '', refusal: 'Keine sinnvolle Lösung.' },
+  ]);
+  assert.strictEqual(lines[3], 'answers: 3');
+  assert.strictEqual(lines.length, 4, lines.join('\n'));
 });

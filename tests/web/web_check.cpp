@@ -1,6 +1,7 @@
 // The browser backend run under node: the key mapping for given presses,
-// and a key trap handler that throws out of an ASYNCIFY sleep inside Wait
-// (the new calculation on F10 relies on that unwinding to the screen loop).
+// a key trap handler that throws out of an ASYNCIFY sleep inside Wait
+// (the new calculation on F10 relies on that unwinding to the screen loop),
+// and the page's wishes for a netlist answered from inside a wait.
 
 #include <emscripten.h>
 
@@ -25,6 +26,12 @@ struct Abandon : std::runtime_error {
 EM_JS(void, press_later, (const char* name, int ms), {
     const n = UTF8ToString(name);
     setTimeout(() => kanalsimHost.pushKey({ name: n, codePoint: -1, modifiers: 0 }), ms);
+});
+EM_JS(void, wish_netlist_later, (int ms), {
+    setTimeout(() => kanalsimHost.wishNetlist(), ms);
+});
+EM_JS(int, netlist_answers, (), {
+    return kanalsimHost.netlistAnswers;
 });
 // clang-format on
 
@@ -72,12 +79,31 @@ int TrapThrowsOutOfWait() {
     return 0;
 }
 
+// Each round the page wishes for a netlist during a long wait and gets one
+// answer (printed by the page's stand-in) with what is offered then: first
+// no source, then a netlist, then a refusal. No wish, no answer.
+int AnswerNetlistWishes() {
+    std::unique_ptr<Platform> platform = CreateWebBackend();
+    const NetlistOffer offers[] = {{}, {true, "* kanalsim\n.op\n.end\n", ""}, {true, "", "Keine sinnvolle Lösung."}};
+    for (const NetlistOffer& offer : offers) {
+        if (offer.designed) platform->SetNetlistSource([&offer] { return offer; });
+        const int before = netlist_answers();
+        wish_netlist_later(30);
+        const double start = platform->Now();
+        while (netlist_answers() == before && platform->Now() - start < 60) platform->Wait(0.5);
+    }
+    platform->Wait(0.2);
+    std::printf("answers: %d\n", netlist_answers());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "keys") return PrintKeys(argc, argv);
     if (mode == "trap") return TrapThrowsOutOfWait();
-    std::fprintf(stderr, "usage: keys NAME CODEPOINT MODIFIERS... | trap\n");
+    if (mode == "netlist") return AnswerNetlistWishes();
+    std::fprintf(stderr, "usage: keys NAME CODEPOINT MODIFIERS... | trap | netlist\n");
     return 2;
 }

@@ -4,4 +4,9 @@ globalThis.kanalsimHost = withKeyWake({
   show() {},
   tone() {},
   setKeyNames(names) { this.keyNames = names; },
+  netlistAnswers: 0,
+  netlistReady(designed, text, refusal) {
+    this.netlistAnswers++;
+    console.log(JSON.stringify({ designed, text, refusal }));
+  },
 });

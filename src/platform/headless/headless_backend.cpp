@@ -11,6 +11,7 @@ namespace {
 // Polls in a row without a wait before the clock jumps to the next scripted
 // key: a loop that spins on the keyboard would otherwise never see it.
 constexpr int kSpinPolls = 1000;
+const Key kNetlistKey = key::FunctionKey(9);
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(KeyScript script) : script_(std::move(script)) {}
@@ -35,6 +36,10 @@ void HeadlessBackend::PumpEvents(bool key_poll) {
             if (!key_poll) return;  // shots are taken when the program reads a key
             WritePng(display(), item.path);
             shots_.push_back(item.path);
+            ++next_;
+            continue;
+        }
+        if (item.key == kNetlistKey) {  // the window's key, never the program's: here --netlist saves
             ++next_;
             continue;
         }

@@ -7,7 +7,8 @@
 // program took a key always finds none, so a screen that discards waiting
 // keys never swallows the rest of the script. A key after <wait S> is
 // pressed at its time even while the program waits or draws, so a trap key
-// can act in the middle of a screen.
+// can act in the middle of a screen. F9 saves the netlist in the window and
+// never reaches the program; here it passes unseen (--netlist writes it).
 
 #include <cstddef>
 #include <string>

@@ -122,4 +122,28 @@ void WriteOutputFile(const fs::path& path, std::string_view bytes) {
     out.Commit();
 }
 
+void WriteNewFile(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        throw FileWriteError("cannot create " + Quoted(path) + ": " + std::strerror(error), error);
+    }
+    auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        throw FileWriteError("cannot write " + Quoted(path) + ": " + std::strerror(error), error);
+    };
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(errno);
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(path.c_str());
+        throw FileWriteError("cannot write " + Quoted(path) + ": " + std::strerror(error), error);
+    }
+}
+
 }  // namespace kanalsim

@@ -64,4 +64,9 @@ private:
 // Writes `bytes` as the whole of `path`, through an OutputFile.
 void WriteOutputFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes `bytes` into a file made exclusively under `path`: a name that is
+// taken (a dangling link too) throws FileWriteError with EEXIST and is left
+// alone. A file that cannot be finished is removed again.
+void WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace kanalsim

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 
@@ -31,7 +32,7 @@ std::string ReasonOf(int error) {
 
 }  // namespace
 
-std::string ScreenshotName(const std::tm& local_time, int n) {
+std::string ScreenshotName(const std::tm& local_time, int n, std::string_view extension) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local_time);
     // Appended piece by piece: GCC 12 warns (-Wrestrict, wrongly) about
@@ -39,7 +40,7 @@ std::string ScreenshotName(const std::tm& local_time, int n) {
     std::string name = "kanalsim-";
     name += stamp;
     if (n >= 2) name.append("-").append(std::to_string(n));
-    return name + ".png";
+    return name.append(extension);
 }
 
 std::filesystem::path NextScreenshotPath(const std::filesystem::path& dir, const std::tm& local_time) {
@@ -52,8 +53,14 @@ std::filesystem::path NextScreenshotPath(const std::filesystem::path& dir, const
 
 std::string ScreenshotDirProblem(const std::filesystem::path& dir) { return OutputFolderProblem(dir); }
 
-ScreenshotResult SaveScreenshotExclusive(const Display& display, const std::filesystem::path& dir,
-                                         const std::tm& local_time) {
+namespace {
+
+// Tries the names of `local_time` in turn until `create` makes one: it
+// creates its file exclusively and throws FileWriteError with EEXIST when
+// the name is taken.
+ScreenshotResult SaveUnderFreeName(const std::filesystem::path& dir, const std::tm& local_time,
+                                   std::string_view extension, const char* too_many,
+                                   const std::function<void(const std::string&)>& create) {
     ScreenshotResult result;
     std::error_code error;
     const auto status = std::filesystem::status(dir, error);
@@ -66,15 +73,14 @@ ScreenshotResult SaveScreenshotExclusive(const Display& display, const std::file
         return result;
     }
     for (int n = 1; n <= kMostNamesPerSecond; ++n) {
-        const std::filesystem::path path = dir / ScreenshotName(local_time, n);
+        const std::filesystem::path path = dir / ScreenshotName(local_time, n, extension);
         try {
-            WritePng(display, path.string(), {.new_file_only = true, .transparent = {}});
+            create(path.string());
             result.saved = true;
             result.path = path;
             return result;
-        } catch (const PngFileExists&) {
-            continue;
-        } catch (const PngFileError& e) {
+        } catch (const FileWriteError& e) {
+            if (e.error_number() == EEXIST) continue;
             result.error = e.error_number() != 0 ? ReasonOf(e.error_number()) : e.what();
             return result;
         } catch (const std::runtime_error& e) {
@@ -82,8 +88,24 @@ ScreenshotResult SaveScreenshotExclusive(const Display& display, const std::file
             return result;
         }
     }
-    result.error = "zu viele Bilder in dieser Sekunde";
+    result.error = too_many;
     return result;
+}
+
+}  // namespace
+
+ScreenshotResult SaveScreenshotExclusive(const Display& display, const std::filesystem::path& dir,
+                                         const std::tm& local_time) {
+    return SaveUnderFreeName(dir, local_time, ".png", "zu viele Bilder in dieser Sekunde",
+                             [&](const std::string& path) {
+                                 WritePng(display, path, {.new_file_only = true, .transparent = {}});
+                             });
+}
+
+ScreenshotResult SaveTextExclusive(std::string_view text, const std::filesystem::path& dir,
+                                   const std::tm& local_time, std::string_view extension) {
+    return SaveUnderFreeName(dir, local_time, extension, "zu viele Dateien in dieser Sekunde",
+                             [&](const std::string& path) { WriteNewFile(path, text); });
 }
 
 }  // namespace kanalsim

@@ -102,6 +102,8 @@ private:
     void Handle(const SDL_Event& event);
     void HandleKeyDown(const SDL_KeyboardEvent& event);
     void SaveScreenshot();
+    void SaveNetlist();
+    void ShowTitleNote(const std::string& note);
     void EndTitleNoteIfDue();
 
     SdlVideo video_;  // first in, last out
@@ -155,19 +157,43 @@ void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& event) {
         if (!event.repeat) SaveScreenshot();
         return;
     }
+    if (event.keysym.sym == SDLK_F9) {
+        if (!event.repeat) SaveNetlist();
+        return;
+    }
     Key k = KeyFromKeyDown(event.keysym.sym, event.keysym.mod);
     if (!k.empty()) PushKey(std::move(k));
+}
+
+std::tm LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
 }
 
 void SdlBackend::SaveScreenshot() {
     // The picture as the program drew it, through its palette: the
     // confirmation goes to the title, never into the picture.
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const ScreenshotResult result = SaveScreenshotExclusive(display(), screenshot_dir_, local);
-    const std::string note = result.saved ? "Bild gespeichert: " + result.path.filename().string()
-                                          : "Bild nicht gespeichert: " + result.error;
+    const ScreenshotResult result = SaveScreenshotExclusive(display(), screenshot_dir_, LocalNow());
+    ShowTitleNote(result.saved ? "Bild gespeichert: " + result.path.filename().string()
+                               : "Bild nicht gespeichert: " + result.error);
+}
+
+void SdlBackend::SaveNetlist() {
+    // Before the first design there is nothing to save, and nothing to say.
+    const NetlistOffer offer = OfferedNetlist();
+    if (!offer.designed) return;
+    if (offer.text.empty()) {
+        ShowTitleNote("Netzliste nicht gespeichert: " + offer.refusal);
+        return;
+    }
+    const ScreenshotResult result = SaveTextExclusive(offer.text, screenshot_dir_, LocalNow(), ".cir");
+    ShowTitleNote(result.saved ? "Netzliste gespeichert: " + result.path.filename().string()
+                               : "Netzliste nicht gespeichert: " + result.error);
+}
+
+void SdlBackend::ShowTitleNote(const std::string& note) {
     window_.SetTitle(std::string(kTitle) + " \u2013 " + note);
     title_note_until_ = Clock() + kTitleNoteSeconds;
 }

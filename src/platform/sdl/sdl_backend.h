@@ -1,8 +1,9 @@
 #pragma once
 // The desktop backend: an SDL2 window showing the picture at an integer
-// scale, keys from the keyboard, tones through SDL audio. F11 (full screen)
-// and F12 (save the picture as a PNG, confirmed in the window title) belong
-// to the host and never reach the program.
+// scale, keys from the keyboard, tones through SDL audio. F11 (full screen),
+// F12 (save the picture as a PNG) and F9 (save the netlist the program
+// offers), both confirmed in the window title, belong to the host and never
+// reach the program.
 
 #include <filesystem>
 #include <memory>
@@ -16,7 +17,7 @@ struct SdlOptions {
     int scale = 2;
     bool fullscreen = false;
     bool mute = false;
-    // Where F12 saves the picture.
+    // Where F12 saves the picture and F9 the netlist.
     std::filesystem::path screenshot_dir = ".";
 };
 

@@ -34,6 +34,14 @@ EM_JS(void, kanalsim_set_key_names, (const char* names), {
 EM_JS(void, kanalsim_start_tone, (int hz, double seconds), {
     kanalsimHost.tone(hz, seconds);
 });
+// The page's netlist button leaves a wish, taken at the next pump like a
+// key; the answer goes back there. Before the first design there is none.
+EM_JS(int, kanalsim_netlist_wished, (), {
+    return kanalsimHost.takeNetlistWish() ? 1 : 0;
+});
+EM_JS(void, kanalsim_give_netlist, (int designed, const char* text, const char* refusal), {
+    kanalsimHost.netlistReady(designed !== 0, UTF8ToString(text), UTF8ToString(refusal));
+});
 // Resolves when the time is up or the page has a key for the program.
 EM_ASYNC_JS(void, kanalsim_sleep, (double ms), {
     await kanalsimHost.sleep(ms);
@@ -57,6 +65,10 @@ protected:
         while (kanalsim_next_key(name, sizeof name, code_point_and_modifiers, key_poll ? 1 : 0)) {
             Key k = KeyFromDomKeyDown(name, code_point_and_modifiers[0], code_point_and_modifiers[1]);
             if (!k.empty()) PushKey(std::move(k));
+        }
+        if (kanalsim_netlist_wished()) {
+            const NetlistOffer offer = OfferedNetlist();
+            kanalsim_give_netlist(offer.designed ? 1 : 0, offer.text.c_str(), offer.refusal.c_str());
         }
     }
     void ShowPicture(const Display& display, RowSpan changed) override {
