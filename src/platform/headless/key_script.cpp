@@ -343,7 +343,8 @@ void KeyScript::Add(const ScriptItem& item) {
 }
 
 void KeyScript::Append(const KeyScript& more) {
-    steps_.reserve(steps_.size() + more.steps_.size());
+    // No exact reserve: scripts appended piece by piece would copy all
+    // steps each time; the vector's own growth keeps it linear.
     for (std::size_t i = 0; i < more.size(); ++i) Add(more[i]);
 }
 
