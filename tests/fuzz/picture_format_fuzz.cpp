@@ -5,8 +5,9 @@
 // digit is cut. From 1e9 on a value too wide is "d.ddE+XX", within half of
 // its third digit. NaN and infinity show the dashes. FormatValue picks a
 // range of its scheme whose picture shows the value and never shows a
-// lower range's number at the bound of the range above.
+// lower unit's number at the bound of the unit above.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -34,27 +35,26 @@ struct Layout {
     std::size_t Width() const { return (sign ? 1 : 0) + places + (point ? 1 + decimals : 0); }
 };
 
-// The picture's parts as its header describes them.
+// The run of "#" that starts at `from`, as a length.
+std::size_t RunOfPlaces(std::string_view text, std::size_t from) {
+    std::size_t n = 0;
+    while (from + n < text.size() && text[from + n] == '#') ++n;
+    return n;
+}
+
+// The picture's parts as its header describes them: the first run of "#",
+// a "+" right before it, and ".#..." right after it.
 Layout LayoutOf(std::string_view picture) {
     Layout l;
-    const std::size_t first = picture.find('#');
-    if (first == std::string_view::npos) {
-        l.prefix = picture;
-        return l;
-    }
-    l.sign = first > 0 && picture[first - 1] == '+';
-    l.prefix = picture.substr(0, first - (l.sign ? 1 : 0));
-    std::size_t end = picture.find_first_not_of('#', first);
-    if (end == std::string_view::npos) end = picture.size();
-    l.places = end - first;
-    if (end + 1 < picture.size() && picture[end] == '.' && picture[end + 1] == '#') {
-        l.point = true;
-        std::size_t after = picture.find_first_not_of('#', end + 1);
-        if (after == std::string_view::npos) after = picture.size();
-        l.decimals = after - end - 1;
-        end = after;
-    }
-    l.suffix = picture.substr(end);
+    const std::size_t first = std::min(picture.find('#'), picture.size());
+    l.places = RunOfPlaces(picture, first);
+    l.sign = l.places > 0 && first > 0 && picture[first - 1] == '+';
+    std::size_t end = first + l.places;
+    if (l.places > 0 && end < picture.size() && picture[end] == '.') l.decimals = RunOfPlaces(picture, end + 1);
+    l.point = l.decimals > 0;
+    if (l.point) end += 1 + l.decimals;
+    l.prefix = picture.substr(0, l.places > 0 ? first - (l.sign ? 1 : 0) : picture.size());
+    l.suffix = l.places > 0 ? picture.substr(end) : std::string_view{};
     return l;
 }
 
@@ -186,7 +186,10 @@ void CheckValue(float value, std::span<const ValueRange> ranges) {
         }
     }
     Check(chosen <= natural, what + ": a range below the value's");
-    if (chosen == 0) return;
+    // Between two ranges of one unit only the picture changes: a minus that
+    // costs "#.##" its decimals shows -9.974 nF as " -10" there, and "-10"
+    // in the "###" above; the same number in the same unit.
+    if (chosen == 0 || ranges[chosen - 1].unit == ranges[chosen].unit) return;
     const Layout l = LayoutOf(ranges[chosen].picture);
     const double scale = std::pow(10.0, static_cast<double>(l.decimals));
     const double bound = std::round(std::fabs(static_cast<double>(Shown(ranges[chosen - 1].from, ranges[chosen]))) * scale);
