@@ -37,10 +37,11 @@ status=0
   -rss_limit_mb=1024 -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$work/crashes/" "$@" corpus \
   >fuzz.log 2>&1) || status=$?
 
-logs=("$work"/fuzz*.log)
+logs=("$work"/fuzz.log)
+[ -e "$work/fuzz-0.log" ] && logs=("$work"/fuzz-*.log)  # -jobs: the workers' logs
 crashes=("$work"/crashes/*)
 if [ "$status" -ne 0 ] || [ -e "${crashes[0]}" ]; then
-  tail -n 60 "${logs[@]}"
+  tail -n 60 "$work"/fuzz*.log
   for crash in "${crashes[@]}"; do
     [ -e "$crash" ] || continue
     echo "-- $crash"
@@ -49,5 +50,5 @@ if [ "$status" -ne 0 ] || [ -e "${crashes[0]}" ]; then
   echo "fuzz $target FAILED (exit $status); log and crash files in $work" >&2
   exit 1
 fi
-grep -hE '^#[0-9]+ +DONE|^stat::(number_of_executed_units|peak_rss_mb)|^INFO: seed corpus' "${logs[@]}" || true
+grep -hE '^#[0-9]+[[:space:]]+DONE|^stat::(number_of_executed_units|peak_rss_mb)|^INFO: seed corpus' "${logs[@]}" || true
 rm -rf "$work"
