@@ -24,6 +24,7 @@ packages=(
 if $tests; then
   packages+=(
     clang libc++-dev libc++abi-dev          # the core as the browser build compiles it
+    libclang-rt-14-dev                      # libFuzzer and the sanitizers for clang (tests/fuzz)
     xvfb xauth xdotool desktop-file-utils   # the real window and the install test
     python3                                 # the font tools and their checks
     valgrind time                           # the memory check of the tour, peak memory

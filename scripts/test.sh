@@ -3,8 +3,9 @@
 # warnings are errors: no preset may build with one; it is also what
 # `cmake --install build/release` installs), the debug build and its tests,
 # the same tests under AddressSanitizer and UBSan, a million-key soak in
-# the release build, the tour under valgrind, and a build of the program
-# core with clang and libc++ as the browser build uses them.
+# the release build, the tour under valgrind, a build of the program core
+# with clang and libc++ as the browser build uses them, and a short run of
+# each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -37,6 +38,21 @@ echo "== program core with clang and libc++"
 cmake -S . -B build/libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="-stdlib=libc++" \
   -DKANALSIM_SDL=OFF -DKANALSIM_TESTS=OFF -DKANALSIM_BENCH=OFF -DKANALSIM_WERROR=ON >/dev/null
 cmake --build build/libcxx -j"$jobs" --target kanalsim_app
+
+echo "== fuzz: each libFuzzer target for 20 s, the three at once"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$jobs"
+fuzz_logs="$(mktemp -d)"
+fuzz_pids=()
+for target in key_script line_input picture_format; do
+  KANALSIM_FUZZ_BUILT=1 scripts/fuzz.sh "$target" 20 1 >"$fuzz_logs/$target.log" 2>&1 &
+  fuzz_pids+=("$!")
+done
+fuzz_failed=0
+for pid in "${fuzz_pids[@]}"; do wait "$pid" || fuzz_failed=1; done
+cat "$fuzz_logs"/*.log
+rm -rf "$fuzz_logs"
+[ "$fuzz_failed" -eq 0 ] || { echo "fuzz step failed" >&2; exit 1; }
 
 # --- browser build and Chromium tests ---
 echo "== browser build and Chromium tests"

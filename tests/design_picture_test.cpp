@@ -19,7 +19,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 struct PictureCase {
     const char* name;
-    const char* picture;
+    std::string picture;
     float value;
     std::string text;
 };
@@ -100,6 +100,21 @@ INSTANTIATE_TEST_SUITE_P(TooWide, Picture, ::testing::Values(
     PictureCase{"PowerOfTenNegative", "###", -4e12f, "-4.00E+12"},
     PictureCase{"LargestFloat", "#.##", std::numeric_limits<float>::max(), "3.40E+38"}), CaseName);
 
+// Pictures wider or longer than the program's own: the same rules hold.
+INSTANTIATE_TEST_SUITE_P(LongPictures, Picture, ::testing::Values(
+    PictureCase{"PowerOfTenKeepsAWideField", "#.###########", -1.70141204e38f, "    -1.70E+38"},
+    PictureCase{"PowerOfTenKeepsAWideSignField", "+#.#######", 2e12f, " +2.00E+12"},
+    PictureCase{"TwentyFiveDecimalsExact", "#." + std::string(25, '#'), 0.1f, "0.1000000014901161193847656"},
+    PictureCase{"RoundsUpAtTheTwentyFourthDecimal", "#." + std::string(24, '#'), 0.1f, "0.100000001490116119384766"},
+    PictureCase{"SmallestFloatIn149Decimals", "#." + std::string(149, '#'), 1.4e-45f,
+                "0." + std::string(44, '0') + "1401298464324817070923729583289916131280261941876515771757068283889791"
+                "08268586060148663818836212158203125"},
+    PictureCase{"SmallestFloatAt45Decimals", "#." + std::string(45, '#'), 1.4e-45f, "0." + std::string(44, '0') + "1"},
+    PictureCase{"ZeroInFourHundredDecimals", "#." + std::string(400, '#'), 0, "0." + std::string(400, '0')},
+    PictureCase{"LargeValueInFourHundredDecimals", "#." + std::string(400, '#'), 12.5f, "12.5" + std::string(398, '0')},
+    PictureCase{"LargestFloatInFourHundredDecimals", "#." + std::string(400, '#'), 3.40282347e38f,
+                "340282346638528859811704183484516925440." + std::string(362, '0')}), CaseName);
+
 INSTANTIATE_TEST_SUITE_P(NoNumber, Picture, ::testing::Values(
     PictureCase{"NaN", "##.#", kNaN, "--.-"},
     PictureCase{"NaNSignPlaceBlank", "+##.#", kNaN, " --.-"},
@@ -138,6 +153,9 @@ TEST(PictureRounding, CountsInTheLastPlace) {
     EXPECT_EQ(RoundedUnits(-2.25f, "#.#"), 23.0);
     EXPECT_EQ(RoundedUnits(999.4f, "###"), 999.0);
     EXPECT_EQ(RoundedUnits(0.125f, "rDS=#.##kΩ"), 13.0);
+    EXPECT_EQ(RoundedUnits(0.5f, "#." + std::string(400, '#')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(RoundedUnits(0.0f, "#." + std::string(400, '#')), 0.0);
+    EXPECT_EQ(RoundedUnits(1.5f, "#." + std::string(30, '#')), 1.5e30);
 }
 
 }  // namespace

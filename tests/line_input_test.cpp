@@ -99,6 +99,13 @@ INSTANTIATE_TEST_SUITE_P(LineInput, LineInputEntry, ::testing::Values(
     Entry{"RoundedOncePi", "3.14159265<Enter>", "3.14159265", 3.14159265f},
     Entry{"RoundedOnceLongFraction", "34.93393106<Enter>", "34.93393106", 34.93393106f},
     Entry{"RoundedOnceSmall", "0.0001<Enter>", "0.0001", 0.0001f},
+    // A hair past a float's halfway point: digits summed in a double land
+    // on the point itself and round to the lower float.
+    Entry{"RoundedOnceJustAboveHalfway", "3366.33557128906251<Enter>", "3366.33557128906251",
+          3366.33557128906251f},
+    Entry{"RoundedOnceJustBelowHalfway", "2394.2947998046874<Enter>", "2394.2947998046874", 2394.2947998046874f},
+    Entry{"RoundedOnceSmallestFloat", "0.0000000000000000000000000000000000000000000014<Enter>",
+          "0.0000000000000000000000000000000000000000000014", 0.0000000000000000000000000000000000000000000014f},
     Entry{"BeyondFloatRange", std::string(50, '9') + "<Enter>", std::string(50, '9'),
           std::numeric_limits<float>::max()}),
     [](const ::testing::TestParamInfo<Entry>& param) { return std::string(param.param.name); });

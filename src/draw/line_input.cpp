@@ -1,6 +1,7 @@
 #include "draw/line_input.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "draw/char_grid.h"
@@ -37,22 +38,15 @@ private:
     std::string text_;
 };
 
-// Sign, digits, at most one point: exact up to the one rounding to float.
+// Sign, digits, at most one point, rounded once to the nearest float:
+// summing the digits in a double rounds on the way and can land on the
+// wrong side of a float's halfway point ("3366.33557128906251"). The
+// program keeps the C locale, so "." is the point for strtof.
 float ParseNumber(const std::string& text) {
-    double digits = 0;
-    double scale = 1;
-    bool after_point = false;
-    bool negative = false;
-    for (char c : text) {
-        if (c == '-') negative = true;
-        if (c == '.') after_point = true;
-        if (!IsDigit(c)) continue;
-        digits = digits * 10 + (c - '0');
-        if (after_point) scale *= 10;
-    }
-    if (digits == 0) return 0.0f;
-    const double value = std::min(digits / scale, static_cast<double>(std::numeric_limits<float>::max()));
-    return static_cast<float>(negative ? -value : value);
+    const float value = std::strtof(text.c_str(), nullptr);
+    if (value == 0) return 0.0f;  // "-0" and "-" are 0 as well
+    const float largest = std::numeric_limits<float>::max();
+    return std::clamp(value, -largest, largest);
 }
 
 }  // namespace

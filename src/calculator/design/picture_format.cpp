@@ -1,7 +1,9 @@
 #include "calculator/design/picture_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace kanalsim {
 
@@ -54,27 +56,49 @@ std::string Placeholder(const Picture& p) {
     return text;
 }
 
-double Scaled(float value, int decimals) {
-    // A float times 10^decimals is exact in double for the few decimals a
-    // picture has, so the tie test sees the float's true value.
-    return std::round(std::fabs(static_cast<double>(value)) * std::pow(10.0, decimals));
+// The magnitude's digits rounded to `decimals` decimals, ties away from
+// zero, without the point and without leading zeros ("0" for none). Worked
+// on the float's exact decimal expansion (at most 149 decimals), so any
+// number of decimals rounds right; scaling by a power of ten in a double
+// overflows for long pictures.
+std::string RoundedDigits(float value, int decimals) {
+    constexpr int kExactDecimals = 149;
+    char exact[256];
+    std::snprintf(exact, sizeof exact, "%.*f", kExactDecimals, std::fabs(static_cast<double>(value)));
+    const std::string_view expansion = exact;
+    const std::size_t point = expansion.find('.');
+    const std::size_t kept = static_cast<std::size_t>(std::min(decimals, kExactDecimals));
+    std::string digits(expansion.substr(0, point));
+    digits.append(expansion.substr(point + 1, kept));
+    digits.append(static_cast<std::size_t>(decimals) - kept, '0');
+    if (kept < kExactDecimals && expansion[point + 1 + kept] >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0)
+            digits.insert(0, 1, '1');
+        else
+            ++digits[i - 1];
+    }
+    const std::size_t lead = digits.find_first_not_of('0');
+    return lead == std::string::npos ? "0" : digits.substr(lead);
 }
 
 // The value with `decimals` decimals (none and no point when 0), its sign
 // as the picture wants it, without padding.
 std::string Rounded(float value, int decimals, bool signPlace) {
-    const double scaled = Scaled(value, decimals);
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.0f", scaled);
-    std::string digits = buffer;
+    std::string digits = RoundedDigits(value, decimals);
+    const bool negative = value < 0 && digits != "0";
     if (decimals > 0) {
         if (digits.size() <= static_cast<std::size_t>(decimals))
             digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
         digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
     }
-    const bool negative = value < 0 && scaled != 0;
     if (negative) return "-" + digits;
     return signPlace ? "+" + digits : digits;
+}
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
 std::string Field(float value, const Picture& p) {
@@ -82,12 +106,13 @@ std::string Field(float value, const Picture& p) {
     const std::size_t width = p.Width();
     for (int decimals = p.point ? p.decimals : 0; decimals >= 0; --decimals) {
         const std::string text = Rounded(value, decimals, p.sign);
-        if (text.size() <= width) return std::string(width - text.size(), ' ') + text;
+        if (text.size() <= width) return RightAligned(text, width);
     }
     if (std::fabs(value) < 1e9f) return Rounded(value, 0, p.sign);
+    // A picture wider than the power-of-ten form still keeps its width.
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, p.sign ? "%+.2E" : "%.2E", static_cast<double>(value));
-    return buffer;
+    return RightAligned(buffer, width);
 }
 
 }  // namespace
@@ -102,7 +127,8 @@ std::string FormatPicture(float value, std::string_view picture) {
 
 double RoundedUnits(float value, std::string_view picture) {
     const Picture p = Parse(picture);
-    return Scaled(value, p.point ? p.decimals : 0);
+    if (!std::isfinite(value)) return std::fabs(static_cast<double>(value));
+    return std::strtod(RoundedDigits(value, p.point ? p.decimals : 0).c_str(), nullptr);
 }
 
 }  // namespace kanalsim

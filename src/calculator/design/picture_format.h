@@ -18,8 +18,9 @@ namespace kanalsim {
 // so the layout keeps its width ("#.##" of 12.345 is "12.3", "##.#" of
 // 123.4 is " 123"); when even the whole number does not fit it is printed
 // in full and the text grows ("##.#" of 12345 is "12345"); from 1e9 on,
-// where that would run across the screen, it is printed as "1.23E+09".
-// Digits are never cut off.
+// where that would run across the screen, it is printed as "1.23E+09"
+// (right-aligned, like any field, in a picture wider than that). Digits
+// are never cut off.
 //
 // NaN and infinity have no value to show: every "#" becomes "-", the point
 // stays and the sign place is blank ("+##.#" gives " --.-").
