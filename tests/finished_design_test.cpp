@@ -63,13 +63,17 @@ TEST(FinishedDesign, ConfirmedAndSolvedDesignsAreKeptWithTheirCircuitChannelVari
         const char* what;
         Designed designed;
         bool meaningful;
+        bool netlistMade;
     } cases[] = {
-        {"worked example of circuit 1", kWorkedExample, true},
-        {"circuit 5, divider, P-channel", {5, 1, Design::DrainDivider, With("p")}, true},
-        {"circuit 3, divider", {3, 1, Design::GateDivider, With("n", 20, 2)}, true},
-        {"circuit 9, P-channel", {9, 0, Design::Circuit9, With("p", 20, 2, 25)}, true},
-        {"circuit 8", {8, 0, Design::Circuit8, With("n", 20, 0, 25)}, true},
-        {"negative fgu: no meaningful solution", {1, 0, Design::Source, With("n", -20)}, false},
+        {"worked example of circuit 1", kWorkedExample, true, true},
+        {"circuit 5, divider, P-channel", {5, 1, Design::DrainDivider, With("p")}, true, true},
+        {"circuit 3, divider", {3, 1, Design::GateDivider, With("n", 20, 6)}, true, true},
+        // URs below Ugs puts the gate below ground: the calculator shows a
+        // negative R1, no circuit can be built from it.
+        {"circuit 3, divider, negative R1", {3, 1, Design::GateDivider, With("n", 20, 2)}, true, false},
+        {"circuit 9, P-channel", {9, 0, Design::Circuit9, With("p", 20, 2, 25)}, true, true},
+        {"circuit 8", {8, 0, Design::Circuit8, With("n", 20, 0, 25)}, true, true},
+        {"negative fgu: no meaningful solution", {1, 0, Design::Source, With("n", -20)}, false, false},
     };
     for (const auto& c : cases) {
         ShellRun run(c.designed.Keys() + "j");
@@ -89,8 +93,8 @@ TEST(FinishedDesign, ConfirmedAndSolvedDesignsAreKeptWithTheirCircuitChannelVari
         EXPECT_TRUE(offer.designed) << c.what;
         EXPECT_EQ(offer.text, netlist.text) << c.what;
         EXPECT_EQ(offer.refusal, netlist.refusal) << c.what;
-        EXPECT_EQ(offer.text.empty(), !c.meaningful) << c.what;
-        EXPECT_EQ(offer.refusal.empty(), c.meaningful) << c.what;
+        EXPECT_EQ(offer.text.empty(), !c.netlistMade) << c.what;
+        EXPECT_EQ(offer.refusal.empty(), c.netlistMade) << c.what;
     }
 }
 
