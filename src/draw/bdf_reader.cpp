@@ -1,8 +1,10 @@
 #include "draw/bitmap_font.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kanalsim {
 
@@ -111,7 +113,8 @@ std::uint32_t ParseRow(const BdfLines& lines, int width) {
 struct ParsedGlyph {
     int code = 0;
     int encoding_line = 0;
-    Glyph glyph;
+    Glyph glyph;              // its rows are set once the font's rows stop moving
+    std::size_t first_row = 0;  // in the font's rows
 };
 
 void SkipToEndChar(BdfLines& lines, int start_line) {
@@ -136,22 +139,21 @@ void ReadBbx(const BdfLines& lines, const CellMetrics& cell, Glyph& glyph) {
     glyph.top = top;
 }
 
-void ReadBitmap(BdfLines& lines, Glyph& glyph) {
+void ReadBitmap(BdfLines& lines, const Glyph& glyph, std::vector<std::uint32_t>& rows) {
     const int bitmap_line = lines.Number();
-    glyph.rows.clear();
     for (int y = 0; y < glyph.height; ++y) {
         if (!lines.Next() || lines.Keyword() == "ENDCHAR") {
             lines.Fail(std::to_string(y) + " bitmap rows after line " + std::to_string(bitmap_line) +
                        ", BBX says " + std::to_string(glyph.height));
         }
-        glyph.rows.push_back(ParseRow(lines, glyph.width));
+        rows.push_back(ParseRow(lines, glyph.width));
     }
     if (!lines.Next()) lines.Fail("missing ENDCHAR");
     if (lines.Keyword() != "ENDCHAR") lines.Fail("more bitmap rows than BBX says (" + std::to_string(glyph.height) + ")");
 }
 
 // Reads one STARTCHAR .. ENDCHAR block; nullopt for a glyph outside CP437.
-std::optional<ParsedGlyph> ReadGlyph(BdfLines& lines, const CellMetrics& cell) {
+std::optional<ParsedGlyph> ReadGlyph(BdfLines& lines, const CellMetrics& cell, std::vector<std::uint32_t>& rows) {
     const int start_line = lines.Number();
     ParsedGlyph parsed;
     bool have_encoding = false, have_bbx = false, have_width = false;
@@ -176,8 +178,9 @@ std::optional<ParsedGlyph> ReadGlyph(BdfLines& lines, const CellMetrics& cell) {
             if (!have_encoding) lines.Fail("glyph without ENCODING");
             if (!have_width) lines.Fail("glyph without DWIDTH");
             if (!have_bbx) lines.Fail("glyph without BBX");
+            parsed.first_row = rows.size();
             if (keyword == "BITMAP") {
-                ReadBitmap(lines, parsed.glyph);
+                ReadBitmap(lines, parsed.glyph, rows);
             } else if (parsed.glyph.height > 0) {
                 lines.Fail("glyph without BITMAP");
             }
@@ -218,24 +221,34 @@ BitmapFont BitmapFont::FromBdf(std::string_view bdf) {
     std::optional<DefaultChar> default_char;
     std::optional<CellMetrics> cell;
     BitmapFont font;
+    std::vector<std::uint32_t> rows;
+    std::array<std::size_t, 256> first_row{};
     while (lines.Next()) {
         const std::string_view keyword = lines.Keyword();
         if (keyword == "ENDFONT") {
             if (!cell) cell = header.Resolve(lines);
             font.ascent_ = cell->ascent;
             font.height_ = cell->height;
+            font.own_rows_ = std::make_unique<std::uint32_t[]>(rows.size());
+            std::copy(rows.begin(), rows.end(), font.own_rows_.get());
+            for (std::size_t code = 0; code < font.glyphs_.size(); ++code) {
+                Glyph& glyph = font.glyphs_[code];
+                if (!glyph.present) continue;
+                glyph.rows = {font.own_rows_.get() + first_row[code], static_cast<std::size_t>(glyph.height)};
+            }
             if (default_char) FillMissing(font.glyphs_, *default_char);
             return font;
         }
         if (keyword == "STARTCHAR") {
             if (!cell) cell = header.Resolve(lines);
-            std::optional<ParsedGlyph> parsed = ReadGlyph(lines, *cell);
+            std::optional<ParsedGlyph> parsed = ReadGlyph(lines, *cell, rows);
             if (!parsed) continue;
             Glyph& slot = font.glyphs_[static_cast<std::size_t>(parsed->code)];
             if (slot.present) {
                 BdfLines::FailAt(parsed->encoding_line, "second glyph for ENCODING " + std::to_string(parsed->code));
             }
-            slot = std::move(parsed->glyph);
+            slot = parsed->glyph;
+            first_row[static_cast<std::size_t>(parsed->code)] = parsed->first_row;
         } else if (cell) {
             // Between glyphs only comments may appear.
             if (keyword != "COMMENT") lines.Fail("unexpected " + std::string(keyword) + " between glyphs");
@@ -253,12 +266,6 @@ BitmapFont BitmapFont::FromBdf(std::string_view bdf) {
         }
     }
     lines.Fail("missing ENDFONT");
-}
-
-int BitmapFont::TextWidth(std::string_view cp437, int mode) const {
-    int width = 0;
-    for (char c : cp437) width += GlyphFor(static_cast<std::uint8_t>(c)).advance + mode;
-    return width;
 }
 
 }  // namespace kanalsim
