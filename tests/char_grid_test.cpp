@@ -52,6 +52,30 @@ TEST_F(CharGridTest, WritingACellReplacesAllOfIt) {
     EXPECT_EQ(CountColour(*pixels, 9), kScreenWidth * kScreenHeight - 128);
 }
 
+TEST(CharGridCell, AGlyphWiderThanItsCellMarksNoNeighbour) {
+    // 12 pixels from 2 left of the pen: 2 columns spill left, 2 right.
+    const BitmapFont font = BitmapFont::FromBdf(
+        "STARTFONT 2.1\nFONT_ASCENT 12\nFONT_DESCENT 4\n"
+        "STARTCHAR wide\nENCODING 1\nDWIDTH 8 0\nBBX 12 16 -2 -4\nBITMAP\n"
+        "FFF0\nFFF0\n8010\n8010\nC030\nC030\nA050\nA050\n9090\n9090\n8910\n8910\n8610\n8610\nFFF0\nFFF0\n"
+        "ENDCHAR\nENDFONT\n");
+    Framebuffer pixels;
+    pixels.Fill(9);
+    CharGrid grid(pixels, &font);
+    grid.SetColour(4);
+    grid.WriteCell(2, 3, 1);
+    const PixelArea cell = CellArea(2, 3);
+    EXPECT_EQ(CountColour(pixels, 9), kScreenWidth * kScreenHeight - 128);
+    // Inside the cell: the glyph's columns 2..9.
+    const Glyph& g = font.GlyphFor(1);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const int expected = g.Ink(x + 2, y) ? 4 : 0;
+            EXPECT_EQ(pixels.At(cell.x + x, cell.y + y), expected) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(CharGridTest, CellsSitOnAnEightBySixteenRaster) {
     const std::pair<int, int> cells[] = {{1, 1}, {2, 3}, {30, 80}};
     for (const auto& [row, column] : cells) {

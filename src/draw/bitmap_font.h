@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/display.h"
+
 namespace kanalsim {
 
 class FontError : public std::runtime_error {
@@ -62,5 +64,16 @@ private:
     // The rows of a parsed font, which its glyphs view; none for a compiled one.
     std::unique_ptr<std::uint32_t[]> own_rows_;
 };
+
+// Where a glyph may set pixels: x in [left, right), y in [top, bottom),
+// and never off the screen.
+struct GlyphClip {
+    int left = 0, top = 0, right = kScreenWidth, bottom = kScreenHeight;
+};
+
+// Writes `colour` & 15 into the set pixels of `glyph` drawn with its pen at
+// pen_x and its cell top at cell_top; other pixels keep what they had.
+void DrawGlyph(Framebuffer& pixels, const Glyph& glyph, int pen_x, int cell_top, int colour,
+               const GlyphClip& clip = {});
 
 }  // namespace kanalsim
