@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/cp437.h"
 #include "draw/char_grid.h"
 #include "support/fixture_font.h"
 #include "support/probe.h"
@@ -137,6 +138,18 @@ TEST_F(CharGridTest, PrintConvertsUtf8AndPrintCp437TakesCodes) {
     EXPECT_EQ(Cell(5, 1), Cell(4, 1));
     EXPECT_EQ(Cell(5, 2), Cell(4, 2));
     EXPECT_GT(CountColour(*pixels, 15), 0);
+}
+
+TEST_F(CharGridTest, PrintTakesMalformedUtf8AsCp437FromUtf8Does) {
+    // A cut-off two-byte sequence, a stray continuation byte, a cut-off three-byte one.
+    const std::string text = "\xC3(\x80" "0\xE2\x82";
+    grid.Locate(6, 1);
+    grid.Print(text);
+    EXPECT_EQ(grid.Column(), 1 + static_cast<int>(Cp437FromUtf8(text).size()));
+    grid.Locate(7, 1);
+    grid.PrintCp437(Cp437FromUtf8(text));
+    for (int column = 1; column <= 5; ++column) EXPECT_EQ(Cell(6, column), Cell(7, column)) << column;
+    EXPECT_EQ(Cell(6, 1), ExpectedCell('?', 15));
 }
 
 TEST_F(CharGridTest, WriteCellLeavesTheCursorAndIgnoresCellsOffTheGrid) {

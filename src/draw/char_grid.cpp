@@ -25,7 +25,10 @@ void CharGrid::Put(std::uint8_t code) {
     }
 }
 
-void CharGrid::Print(std::string_view utf8) { PrintCp437(Cp437FromUtf8(utf8)); }
+void CharGrid::Print(std::string_view utf8) {
+    bool ok = true;
+    while (!utf8.empty()) Put(TakeCp437(utf8, ok));
+}
 
 void CharGrid::PrintCp437(std::string_view cp437) {
     for (char c : cp437) Put(static_cast<std::uint8_t>(c));
