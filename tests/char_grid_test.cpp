@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/cp437.h"
 #include "draw/char_grid.h"
 #include "support/fixture_font.h"
 #include "support/probe.h"
@@ -50,6 +51,30 @@ TEST_F(CharGridTest, WritingACellReplacesAllOfIt) {
     EXPECT_EQ(Cell(3, 5), ExpectedCell('1', 14));
     // Nothing outside the cell changed.
     EXPECT_EQ(CountColour(*pixels, 9), kScreenWidth * kScreenHeight - 128);
+}
+
+TEST(CharGridCell, AGlyphWiderThanItsCellMarksNoNeighbour) {
+    // 12 pixels from 2 left of the pen: 2 columns spill left, 2 right.
+    const BitmapFont font = BitmapFont::FromBdf(
+        "STARTFONT 2.1\nFONT_ASCENT 12\nFONT_DESCENT 4\n"
+        "STARTCHAR wide\nENCODING 1\nDWIDTH 8 0\nBBX 12 16 -2 -4\nBITMAP\n"
+        "FFF0\nFFF0\n8010\n8010\nC030\nC030\nA050\nA050\n9090\n9090\n8910\n8910\n8610\n8610\nFFF0\nFFF0\n"
+        "ENDCHAR\nENDFONT\n");
+    Framebuffer pixels;
+    pixels.Fill(9);
+    CharGrid grid(pixels, &font);
+    grid.SetColour(4);
+    grid.WriteCell(2, 3, 1);
+    const PixelArea cell = CellArea(2, 3);
+    EXPECT_EQ(CountColour(pixels, 9), kScreenWidth * kScreenHeight - 128);
+    // Inside the cell: the glyph's columns 2..9.
+    const Glyph& g = font.GlyphFor(1);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const int expected = g.Ink(x + 2, y) ? 4 : 0;
+            EXPECT_EQ(pixels.At(cell.x + x, cell.y + y), expected) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(CharGridTest, CellsSitOnAnEightBySixteenRaster) {
@@ -113,6 +138,18 @@ TEST_F(CharGridTest, PrintConvertsUtf8AndPrintCp437TakesCodes) {
     EXPECT_EQ(Cell(5, 1), Cell(4, 1));
     EXPECT_EQ(Cell(5, 2), Cell(4, 2));
     EXPECT_GT(CountColour(*pixels, 15), 0);
+}
+
+TEST_F(CharGridTest, PrintTakesMalformedUtf8AsCp437FromUtf8Does) {
+    // A cut-off two-byte sequence, a stray continuation byte, a cut-off three-byte one.
+    const std::string text = "\xC3(\x80" "0\xE2\x82";
+    grid.Locate(6, 1);
+    grid.Print(text);
+    EXPECT_EQ(grid.Column(), 1 + static_cast<int>(Cp437FromUtf8(text).size()));
+    grid.Locate(7, 1);
+    grid.PrintCp437(Cp437FromUtf8(text));
+    for (int column = 1; column <= 5; ++column) EXPECT_EQ(Cell(6, column), Cell(7, column)) << column;
+    EXPECT_EQ(Cell(6, 1), ExpectedCell('?', 15));
 }
 
 TEST_F(CharGridTest, WriteCellLeavesTheCursorAndIgnoresCellsOffTheGrid) {

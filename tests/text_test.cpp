@@ -7,9 +7,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "draw/bitmap_font.h"
+#include "base/cp437.h"
 #include "draw/char_grid.h"
+#include "draw/font_set.h"
 #include "draw/text.h"
 #include "platform/headless/headless_backend.h"
 #include "support/fixture_font.h"
@@ -346,6 +349,136 @@ TEST_F(TextOut, UnknownFontDrawsNothing) {
     EXPECT_EQ(CountColour(*pixels, 14), 0);
     EXPECT_THROW(kit.RegisterFont(8, &prop), std::invalid_argument);
     EXPECT_THROW(kit.SetAdapterFont(30, &prop), std::invalid_argument);
+}
+
+struct Utf8Case {
+    const char* name;
+    std::string text;
+};
+
+class TextOutUtf8 : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(TextOutUtf8, DrawsWhatItsCp437TextDraws) {
+    // The real running-text font: it has '?', so a bad sequence shows.
+    static const FontSet fonts = FontSet::LoadEmbedded();
+    const std::string& text = GetParam().text;
+    const std::string cp437 = Cp437FromUtf8(text);
+    auto drawn = [&](bool utf8) {
+        auto pixels = std::make_unique<Framebuffer>();
+        TextKit kit(*pixels);
+        kit.RegisterFont(35, fonts.Registered(35));
+        if (utf8) {
+            kit.TextOut(100, 20, 14, 35, 1, text);
+        } else {
+            kit.TextOutCp437(100, 20, 14, 35, 1, cp437);
+        }
+        return pixels;
+    };
+    const auto from_utf8 = drawn(true);
+    const auto from_cp437 = drawn(false);
+    EXPECT_TRUE(*from_utf8 == *from_cp437) << Sketch(*from_utf8, {20, 100, 80, 12});
+    EXPECT_GT(CountColour(*from_utf8, 14), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextOut, TextOutUtf8, ::testing::Values(
+    Utf8Case{"Ascii", "Ua=12V"},
+    Utf8Case{"Umlauts", "Übergänge ß"},
+    Utf8Case{"AliasesForCp437Glyphs", "βµΩ"},
+    Utf8Case{"NoCp437Code", "5€"},
+    Utf8Case{"FourBytes", "a\xF0\x9F\x98\x80" "b"},
+    Utf8Case{"CutOffAtTheEnd", "a\xC3"},
+    Utf8Case{"BadContinuation", "a\xC3(b"},
+    Utf8Case{"StrayContinuations", "\x80\x80" "A"},
+    Utf8Case{"Overlong", "a\xC0\xAF" "b"},
+    Utf8Case{"Surrogate", "a\xED\xA0\x80" "b"},
+    Utf8Case{"CutOffThreeBytes", "a\xE2\x82"}),
+    [](const ::testing::TestParamInfo<Utf8Case>& param) { return std::string(param.param.name); });
+
+// ---------------------------------------------------------------- DrawGlyph
+
+// What DrawGlyph must write, one pixel at a time.
+void DrawGlyphByPixel(Framebuffer& pixels, const Glyph& g, int pen_x, int cell_top, int colour,
+                      const GlyphClip& clip) {
+    for (int gy = 0; gy < g.height; ++gy) {
+        for (int gx = 0; gx < g.width; ++gx) {
+            const int x = pen_x + g.left + gx, y = cell_top + g.top + gy;
+            const bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+            if (g.Ink(gx, gy) && inside && Framebuffer::Contains(x, y)) pixels.Set(x, y, colour);
+        }
+    }
+}
+
+// Glyphs whose rows test each bit of the mask: 32 pixels wide, odd widths,
+// a box left of the pen.
+const BitmapFont& MaskFont() {
+    static const BitmapFont font = BitmapFont::FromBdf(
+        "STARTFONT 2.1\nFONT_ASCENT 14\nFONT_DESCENT 2\n"
+        "STARTCHAR wide\nENCODING 1\nDWIDTH 33 0\nBBX 32 4 0 2\nBITMAP\n"
+        "FFFFFFFF\n80000001\nA5C3F00F\n7FFFFFFE\nENDCHAR\n"
+        "STARTCHAR odd\nENCODING 2\nDWIDTH 14 0\nBBX 13 3 -3 0\nBITMAP\nFFF8\nA550\n0008\nENDCHAR\n"
+        "STARTCHAR dot\nENCODING 3\nDWIDTH 2 0\nBBX 1 1 0 8\nBITMAP\n80\nENDCHAR\n"
+        "STARTCHAR tall\nENCODING 4\nDWIDTH 8 0\nBBX 8 16 0 -2\nBITMAP\n"
+        "81\n42\n24\n18\n18\n24\n42\n81\n81\n42\n24\n18\n18\n24\n42\nFF\nENDCHAR\nENDFONT\n");
+    return font;
+}
+
+struct ClipCase {
+    const char* name;
+    GlyphClip clip;
+};
+
+void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
+
+class DrawGlyphClip : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(DrawGlyphClip, WritesTheSamePixelsAsOneAtATime) {
+    const GlyphClip& clip = GetParam().clip;
+    // Pens around every edge of the screen and the clip, for each glyph.
+    std::vector<int> xs = {-5000, -40, -36, -33, -32, -31, -20, -1, 0, 1, 2, 317, 600, 607, 608, 609,
+                           620, 626, 627, 630, 638, 639, 640, 643, 672, 9000};
+    std::vector<int> ys = {-5000, -17, -16, -15, -8, -1, 0, 1, 230, 463, 464, 465, 470, 476, 479, 480, 9000};
+    for (int edge : {clip.left, clip.right}) for (int d = -34; d <= 2; d += 3) xs.push_back(edge + d);
+    for (int edge : {clip.top, clip.bottom}) for (int d = -17; d <= 1; d += 2) ys.push_back(edge + d);
+    for (int code = 1; code <= 4; ++code) {
+        const Glyph& g = MaskFont().GlyphFor(static_cast<std::uint8_t>(code));
+        auto drawn = std::make_unique<Framebuffer>();
+        auto expected = std::make_unique<Framebuffer>();
+        drawn->Fill(3);
+        expected->Fill(3);
+        // Each pen in its own colour, so a glyph drawn at the wrong pen shows.
+        int colour = 0;
+        for (int x : xs) {
+            for (int y : ys) {
+                colour = colour % 15 + 1;
+                DrawGlyph(*drawn, g, x, y, colour + 16, clip);
+                DrawGlyphByPixel(*expected, g, x, y, colour, clip);
+            }
+        }
+        EXPECT_TRUE(*drawn == *expected) << "glyph " << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawGlyph, DrawGlyphClip, ::testing::Values(
+    ClipCase{"Screen", {}},
+    ClipCase{"Cell", {104, 208, 112, 224}},
+    ClipCase{"LargerThanTheScreen", {-50, -60, 700, 600}},
+    ClipCase{"BottomRightCorner", {610, 470, 700, 500}},
+    ClipCase{"OneColumn", {321, 0, 322, 480}},
+    ClipCase{"Empty", {200, 200, 200, 300}},
+    ClipCase{"Inverted", {300, 300, 200, 200}}),
+    [](const ::testing::TestParamInfo<ClipCase>& param) { return std::string(param.param.name); });
+
+TEST(DrawGlyph, AGlyphThatSetsNoPixelIsNoWrite) {
+    const Glyph& wide = MaskFont().GlyphFor(1);
+    Framebuffer pixels;
+    const std::uint64_t before = pixels.Changes();
+    DrawGlyph(pixels, wide, -33, 100, 5);        // left of the screen
+    DrawGlyph(pixels, wide, 100, 100, 5, {0, 0, 100, 480});  // right of the clip
+    DrawGlyph(pixels, MaskFont().GlyphFor(' '), 100, 100, 5);  // no glyph
+    EXPECT_EQ(pixels.Changes(), before);
+    DrawGlyph(pixels, wide, -31, 100, 5);  // its last column shows
+    EXPECT_NE(pixels.Changes(), before);
+    EXPECT_EQ(CountColour(pixels, 5), 3);   // rows 1, 2 and 3 end in a set bit; row 4 not
 }
 
 // ---------------------------------------------------------------- GraphicsStart

@@ -96,21 +96,25 @@ std::optional<std::uint8_t> Cp437FromUnicode(char32_t code_point) {
 
 char32_t UnicodeFromCp437(std::uint8_t code) { return kCp437ToUnicode[code]; }
 
+std::uint8_t TakeCp437(std::string_view& utf8, bool& ok) {
+    const auto lead = static_cast<std::uint8_t>(utf8.front());
+    if (lead < 0x80) {
+        utf8.remove_prefix(1);
+        return lead;
+    }
+    const utf8::Decoded d = utf8::DecodeFirst(utf8);
+    utf8.remove_prefix(d.length);
+    const std::optional<std::uint8_t> code = d.ok ? Cp437FromUnicode(d.code_point) : std::nullopt;
+    if (code) return *code;
+    ok = false;
+    return '?';
+}
+
 std::string Cp437FromUtf8(std::string_view utf8, bool* ok) {
     std::string out;
     out.reserve(utf8.size());
     bool all_ok = true;
-    while (!utf8.empty()) {
-        const utf8::Decoded d = utf8::DecodeFirst(utf8);
-        const std::optional<std::uint8_t> code = d.ok ? Cp437FromUnicode(d.code_point) : std::nullopt;
-        if (code) {
-            out += static_cast<char>(*code);
-        } else {
-            out += '?';
-            all_ok = false;
-        }
-        utf8.remove_prefix(d.length);
-    }
+    while (!utf8.empty()) out += static_cast<char>(TakeCp437(utf8, all_ok));
     if (ok) *ok = all_ok;
     return out;
 }

@@ -1,264 +1,94 @@
 #include "draw/bitmap_font.h"
 
-#include <charconv>
-#include <optional>
-#include <string>
+#include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace kanalsim {
 
 namespace {
 
-constexpr int kMaxGlyphWidth = 32;
-
-// Walks the BDF text line by line and splits each line into words.
-class BdfLines {
-public:
-    explicit BdfLines(std::string_view text) : rest_(text) {}
-
-    // Moves to the next line that has words; false at the end of the text.
-    bool Next() {
-        while (!rest_.empty()) {
-            const std::size_t end = rest_.find('\n');
-            const std::string_view line = rest_.substr(0, end);
-            rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
-            ++number_;
-            Split(line);
-            if (!words_.empty()) return true;
-        }
-        words_.clear();
-        return false;
-    }
-
-    std::string_view Keyword() const { return words_.empty() ? std::string_view{} : words_[0]; }
-    int Number() const { return number_; }
-
-    // The argument after the keyword (1 = first) as an integer.
-    int Int(std::size_t index) const {
-        if (index >= words_.size()) Fail("missing number after " + std::string(Keyword()));
-        const std::string_view word = words_[index];
-        int value = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size()) Fail("bad number '" + std::string(word) + "'");
-        return value;
-    }
-
-    [[noreturn]] void Fail(const std::string& what) const { FailAt(number_, what); }
-    [[noreturn]] static void FailAt(int line, const std::string& what) {
-        throw FontError("BDF line " + std::to_string(line) + ": " + what);
-    }
-
-private:
-    void Split(std::string_view line) {
-        words_.clear();
-        std::size_t pos = 0;
-        while (pos < line.size()) {
-            const std::size_t start = line.find_first_not_of(" \t\r", pos);
-            if (start == std::string_view::npos) break;
-            const std::size_t end = line.find_first_of(" \t\r", start);
-            words_.push_back(line.substr(start, end - start));
-            pos = end == std::string_view::npos ? line.size() : end;
+// For each byte of a glyph row, the bytes of the eight pixels it sets, the
+// leftmost pixel in the lowest byte (as a little-endian load sees them).
+constexpr std::array<std::uint64_t, 256> kPixelMasks = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < 256; ++bits) {
+        for (unsigned i = 0; i < 8; ++i) {
+            if (bits & (0x80u >> i)) masks[bits] |= std::uint64_t{0xFF} << (8 * i);
         }
     }
+    return masks;
+}();
 
-    std::string_view rest_;
-    int number_ = 0;
-    std::vector<std::string_view> words_;
-};
-
-struct CellMetrics {
-    int ascent = 0;
-    int height = 0;
-};
-
-// The header's vertical metrics: the properties win over the bounding box.
-struct HeaderMetrics {
-    std::optional<int> ascent, descent;
-    std::optional<int> box_ascent, box_descent;
-
-    CellMetrics Resolve(const BdfLines& lines) const {
-        const std::optional<int> a = ascent ? ascent : box_ascent;
-        const std::optional<int> d = descent ? descent : box_descent;
-        if (!a || !d) lines.Fail("no FONT_ASCENT and FONT_DESCENT, nor FONTBOUNDINGBOX, before the glyphs");
-        if (*a + *d <= 0) lines.Fail("font height " + std::to_string(*a + *d) + " is not positive");
-        return {*a, *a + *d};
-    }
-};
-
-std::optional<unsigned> HexDigit(char c) {
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
-    return std::nullopt;
+// Writes the pixels of `mask` in `row` (eight from row[0]).
+inline void SetEight(std::uint8_t* row, std::uint64_t mask, std::uint64_t ink) {
+    std::uint64_t pixels;
+    std::memcpy(&pixels, row, sizeof pixels);
+    pixels = (pixels & ~mask) | (ink & mask);
+    std::memcpy(row, &pixels, sizeof pixels);
 }
 
-// A BITMAP row, left-aligned so that bit 31 is the leftmost pixel; padding
-// bits past the glyph width are dropped.
-std::uint32_t ParseRow(const BdfLines& lines, int width) {
-    const std::string_view hex = lines.Keyword();
-    if (hex.size() > 8) lines.Fail("bitmap row '" + std::string(hex) + "' is wider than 32 pixels");
-    if (static_cast<int>(hex.size()) * 4 < width) lines.Fail("bitmap row '" + std::string(hex) + "' is too short");
-    std::uint32_t value = 0;
-    for (char c : hex) {
-        const std::optional<unsigned> digit = HexDigit(c);
-        if (!digit) lines.Fail("bad bitmap row '" + std::string(hex) + "'");
-        value = (value << 4) | *digit;
-    }
-    value <<= 32 - 4 * hex.size();
-    const std::uint32_t mask = width == 0 ? 0u : ~0u << (32 - width);
-    return value & mask;
-}
-
-struct ParsedGlyph {
-    int code = 0;
-    int encoding_line = 0;
-    Glyph glyph;
-};
-
-void SkipToEndChar(BdfLines& lines, int start_line) {
-    while (lines.Next()) {
-        if (lines.Keyword() == "ENDCHAR") return;
-    }
-    BdfLines::FailAt(start_line, "STARTCHAR without ENDCHAR");
-}
-
-void ReadBbx(const BdfLines& lines, const CellMetrics& cell, Glyph& glyph) {
-    const int w = lines.Int(1);
-    const int h = lines.Int(2);
-    const int xoff = lines.Int(3);
-    const int yoff = lines.Int(4);
-    if (w < 0 || h < 0) lines.Fail("negative BBX size");
-    if (w > kMaxGlyphWidth) lines.Fail("glyph width " + std::to_string(w) + " is more than 32 pixels");
-    const int top = cell.ascent - (yoff + h);
-    if (h > 0 && (top < 0 || top + h > cell.height)) lines.Fail("glyph rows lie outside the cell");
-    glyph.width = w;
-    glyph.height = h;
-    glyph.left = xoff;
-    glyph.top = top;
-}
-
-void ReadBitmap(BdfLines& lines, Glyph& glyph) {
-    const int bitmap_line = lines.Number();
-    glyph.rows.clear();
-    for (int y = 0; y < glyph.height; ++y) {
-        if (!lines.Next() || lines.Keyword() == "ENDCHAR") {
-            lines.Fail(std::to_string(y) + " bitmap rows after line " + std::to_string(bitmap_line) +
-                       ", BBX says " + std::to_string(glyph.height));
-        }
-        glyph.rows.push_back(ParseRow(lines, glyph.width));
-    }
-    if (!lines.Next()) lines.Fail("missing ENDCHAR");
-    if (lines.Keyword() != "ENDCHAR") lines.Fail("more bitmap rows than BBX says (" + std::to_string(glyph.height) + ")");
-}
-
-// Reads one STARTCHAR .. ENDCHAR block; nullopt for a glyph outside CP437.
-std::optional<ParsedGlyph> ReadGlyph(BdfLines& lines, const CellMetrics& cell) {
-    const int start_line = lines.Number();
-    ParsedGlyph parsed;
-    bool have_encoding = false, have_bbx = false, have_width = false;
-    while (lines.Next()) {
-        const std::string_view keyword = lines.Keyword();
-        if (keyword == "ENCODING") {
-            parsed.code = lines.Int(1);
-            parsed.encoding_line = lines.Number();
-            if (parsed.code < -1) lines.Fail("bad ENCODING " + std::to_string(parsed.code));
-            if (parsed.code == -1 || parsed.code > 255) {
-                SkipToEndChar(lines, start_line);
-                return std::nullopt;
-            }
-            have_encoding = true;
-        } else if (keyword == "DWIDTH") {
-            parsed.glyph.advance = lines.Int(1);
-            have_width = true;
-        } else if (keyword == "BBX") {
-            ReadBbx(lines, cell, parsed.glyph);
-            have_bbx = true;
-        } else if (keyword == "BITMAP" || keyword == "ENDCHAR") {
-            if (!have_encoding) lines.Fail("glyph without ENCODING");
-            if (!have_width) lines.Fail("glyph without DWIDTH");
-            if (!have_bbx) lines.Fail("glyph without BBX");
-            if (keyword == "BITMAP") {
-                ReadBitmap(lines, parsed.glyph);
-            } else if (parsed.glyph.height > 0) {
-                lines.Fail("glyph without BITMAP");
-            }
-            parsed.glyph.present = true;
-            return parsed;
-        } else if (keyword == "STARTCHAR" || keyword == "ENDFONT") {
-            lines.Fail("STARTCHAR at line " + std::to_string(start_line) + " has no ENDCHAR");
-        }
-    }
-    BdfLines::FailAt(start_line, "STARTCHAR without ENDCHAR");
-}
-
-struct DefaultChar {
-    int code = 0;
-    int line = 0;
-};
-
-// Stands the default glyph in for every code the font lacks; it keeps
-// present = false there.
-void FillMissing(std::array<Glyph, 256>& glyphs, const DefaultChar& fallback) {
-    if (fallback.code < 0 || fallback.code > 255 || !glyphs[static_cast<std::size_t>(fallback.code)].present) {
-        BdfLines::FailAt(fallback.line, "DEFAULT_CHAR " + std::to_string(fallback.code) + " is not in the font");
-    }
-    Glyph stand_in = glyphs[static_cast<std::size_t>(fallback.code)];
-    stand_in.present = false;
-    for (Glyph& glyph : glyphs) {
-        if (!glyph.present) glyph = stand_in;
+// Calls draw(line, row) for each row from `rows` to `end`, `line` moving
+// down the screen with them (and never past its last row).
+template <typename DrawRow>
+void ForEachRow(const std::uint32_t* rows, const std::uint32_t* end, std::uint8_t* line, DrawRow draw) {
+    for (;;) {
+        draw(line, *rows);
+        if (++rows == end) return;
+        line += kScreenWidth;
     }
 }
 
 }  // namespace
 
-BitmapFont BitmapFont::FromBdf(std::string_view bdf) {
-    BdfLines lines(bdf);
-    if (!lines.Next() || lines.Keyword() != "STARTFONT") lines.Fail("expected STARTFONT");
-
-    HeaderMetrics header;
-    std::optional<DefaultChar> default_char;
-    std::optional<CellMetrics> cell;
-    BitmapFont font;
-    while (lines.Next()) {
-        const std::string_view keyword = lines.Keyword();
-        if (keyword == "ENDFONT") {
-            if (!cell) cell = header.Resolve(lines);
-            font.ascent_ = cell->ascent;
-            font.height_ = cell->height;
-            if (default_char) FillMissing(font.glyphs_, *default_char);
-            return font;
-        }
-        if (keyword == "STARTCHAR") {
-            if (!cell) cell = header.Resolve(lines);
-            std::optional<ParsedGlyph> parsed = ReadGlyph(lines, *cell);
-            if (!parsed) continue;
-            Glyph& slot = font.glyphs_[static_cast<std::size_t>(parsed->code)];
-            if (slot.present) {
-                BdfLines::FailAt(parsed->encoding_line, "second glyph for ENCODING " + std::to_string(parsed->code));
-            }
-            slot = std::move(parsed->glyph);
-        } else if (cell) {
-            // Between glyphs only comments may appear.
-            if (keyword != "COMMENT") lines.Fail("unexpected " + std::string(keyword) + " between glyphs");
-        } else if (keyword == "FONT_ASCENT") {
-            header.ascent = lines.Int(1);
-        } else if (keyword == "FONT_DESCENT") {
-            header.descent = lines.Int(1);
-        } else if (keyword == "DEFAULT_CHAR") {
-            default_char = DefaultChar{lines.Int(1), lines.Number()};
-        } else if (keyword == "FONTBOUNDINGBOX") {
-            const int h = lines.Int(2);
-            const int yoff = lines.Int(4);
-            header.box_ascent = h + yoff;
-            header.box_descent = -yoff;
-        }
+void DrawGlyph(Framebuffer& pixels, const Glyph& glyph, int pen_x, int cell_top, int colour, const GlyphClip& clip) {
+    const int x0 = pen_x + glyph.left;
+    const int y0 = cell_top + glyph.top;
+    // The part of the ink box inside the clip, in glyph rows and columns:
+    // clipped here once, so the rows below need no test per pixel.
+    const int first_row = std::max(0, std::max(clip.top, 0) - y0);
+    const int end_row = std::min(glyph.height, std::min(clip.bottom, kScreenHeight) - y0);
+    const int first_column = std::max(0, std::max(clip.left, 0) - x0);
+    const int end_column = std::min(glyph.width, std::min(clip.right, kScreenWidth) - x0);
+    if (first_row >= end_row || first_column >= end_column) return;
+    // 0 < end_column <= 32 and first_column < 32 here.
+    const std::uint32_t columns = (~0u >> first_column) & (~0u << (32 - end_column));
+    const std::uint32_t* rows = glyph.rows.data() + first_row;
+    const std::uint32_t* const end = glyph.rows.data() + end_row;
+    // A glyph that sets no pixel is no write.
+    while ((*rows & columns) == 0) {
+        if (++rows == end) return;
     }
-    lines.Fail("missing ENDFONT");
-}
-
-int BitmapFont::TextWidth(std::string_view cp437, int mode) const {
-    int width = 0;
-    for (char c : cp437) width += GlyphFor(static_cast<std::uint8_t>(c)).advance + mode;
-    return width;
+    std::uint8_t* line = pixels.Row(y0 + static_cast<int>(rows - glyph.rows.data()));
+    const auto ink = static_cast<std::uint8_t>(colour & 15);
+    // Where whole groups of eight pixels fit in the screen row, they are
+    // written as words; pixels outside the clip keep their value, as the
+    // mask has no bits there.
+    const int groups = (end_column + 7) / 8;
+    if (std::endian::native == std::endian::little && x0 >= 0 && x0 + 8 * groups <= kScreenWidth) {
+        const std::uint64_t ink8 = ink * 0x0101010101010101ull;
+        line += x0;
+        if (groups == 1) {
+            ForEachRow(rows, end, line, [&](std::uint8_t* at, std::uint32_t row) {
+                SetEight(at, kPixelMasks[(row & columns) >> 24], ink8);
+            });
+            return;
+        }
+        ForEachRow(rows, end, line, [&](std::uint8_t* at, std::uint32_t row) {
+            for (std::uint32_t bits = row & columns; bits != 0; bits <<= 8, at += 8)
+                SetEight(at, kPixelMasks[bits >> 24], ink8);
+        });
+        return;
+    }
+    // At the screen's edges: one set bit at a time, from x = max(x0, 0).
+    const int skip = std::max(-x0, 0);
+    ForEachRow(rows, end, line + std::max(x0, 0), [&](std::uint8_t* at, std::uint32_t row) {
+        for (std::uint32_t bits = (row & columns) << skip; bits != 0;) {
+            const int x = std::countl_zero(bits);
+            at[x] = ink;
+            bits &= ~(0x80000000u >> x);
+        }
+    });
 }
 
 }  // namespace kanalsim

@@ -25,7 +25,10 @@ void CharGrid::Put(std::uint8_t code) {
     }
 }
 
-void CharGrid::Print(std::string_view utf8) { PrintCp437(Cp437FromUtf8(utf8)); }
+void CharGrid::Print(std::string_view utf8) {
+    bool ok = true;
+    while (!utf8.empty()) Put(TakeCp437(utf8, ok));
+}
 
 void CharGrid::PrintCp437(std::string_view cp437) {
     for (char c : cp437) Put(static_cast<std::uint8_t>(c));
@@ -40,15 +43,8 @@ void CharGrid::WriteCell(int row, int column, std::uint8_t code) {
     }
     if (!font_) return;
     // Ink is kept inside the cell, so a wide glyph cannot mark its neighbours.
-    const Glyph& glyph = font_->GlyphFor(code);
-    for (int gy = 0; gy < glyph.height; ++gy) {
-        const int dy = glyph.top + gy;
-        for (int gx = 0; gx < glyph.width; ++gx) {
-            const int dx = glyph.left + gx;
-            const bool inside = dx >= 0 && dx < kCellWidth && dy >= 0 && dy < kCellHeight;
-            if (inside && glyph.Ink(gx, gy)) pixels_.Set(cell_x + dx, cell_y + dy, colour_);
-        }
-    }
+    DrawGlyph(pixels_, font_->GlyphFor(code), cell_x, cell_y, colour_,
+              {cell_x, cell_y, cell_x + kCellWidth, cell_y + kCellHeight});
 }
 
 }  // namespace kanalsim

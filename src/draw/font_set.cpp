@@ -1,6 +1,6 @@
 #include "draw/font_set.h"
 
-#include <string>
+#include <string_view>
 
 #include "draw/char_grid.h"
 #include "draw/embedded_fonts.h"
@@ -22,23 +22,21 @@ constexpr int kRegisteredOrder[] = {31, 32, 34, 35};
 }  // namespace
 
 FontSet FontSet::LoadEmbedded() {
+    static_assert(std::size(kFontFiles) == kSlots);
     FontSet set;
     for (const EmbeddedFont& file : EmbeddedFonts()) {
-        for (const FontFile& known : kFontFiles) {
-            if (known.name != file.name) continue;
-            try {
-                set.fonts_.emplace(known.slot, BitmapFont::FromBdf(file.bdf));
-            } catch (const FontError& e) {
-                throw FontError(std::string(file.name) + ".bdf: " + e.what());
-            }
+        for (std::size_t i = 0; i < kSlots; ++i) {
+            if (kFontFiles[i].name == file.name) set.fonts_[i] = file.font;
         }
     }
     return set;
 }
 
 const BitmapFont* FontSet::Get(int slot) const {
-    const auto it = fonts_.find(slot);
-    return it == fonts_.end() ? nullptr : &it->second;
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (kFontFiles[i].slot == slot) return fonts_[i];
+    }
+    return nullptr;
 }
 
 const BitmapFont* FontSet::Registered(int id) const { return id >= 30 ? Get(id) : nullptr; }

@@ -1,9 +1,8 @@
 #pragma once
-// The program's bitmap fonts, parsed once from the embedded BDF files.
+// The program's bitmap fonts, as compiled into it.
 
-#include <map>
-#include <optional>
-#include <string_view>
+#include <array>
+#include <cstddef>
 
 #include "draw/bitmap_font.h"
 
@@ -14,8 +13,8 @@ class CharGrid;
 
 class FontSet {
 public:
-    // Parses every embedded font it knows; a missing file leaves its slot
-    // empty. Throws FontError for a font that does not parse.
+    // Takes every embedded font it knows, without parsing or copying; a font
+    // not compiled in leaves its slot empty.
     static FontSet LoadEmbedded();
 
     const BitmapFont* Registered(int id) const;  // 31, 32, 34, 35
@@ -28,8 +27,9 @@ public:
 private:
     static constexpr int kAdapter16 = 16;
     static constexpr int kAdapter14 = 14;
+    static constexpr std::size_t kSlots = 6;
     const BitmapFont* Get(int slot) const;
-    std::map<int, BitmapFont> fonts_;
+    std::array<const BitmapFont*, kSlots> fonts_{};  // in the order of the font files
 };
 
 }  // namespace kanalsim

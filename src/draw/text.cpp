@@ -22,15 +22,25 @@ constexpr std::string_view kNoBufferLine1 =
 constexpr std::string_view kNoBufferLine2 =
     "ÄNDERN SIE DEN WERT VON %PBG.MEMSPACE IN PBGRAPH.INC AUF MIND. 1024 BYTES.";
 
-void DrawGlyph(Framebuffer& pixels, const Glyph& glyph, int pen_x, int cell_top, int colour) {
-    for (int gy = 0; gy < glyph.height; ++gy) {
-        const int y = cell_top + glyph.top + gy;
-        for (int gx = 0; gx < glyph.width; ++gx) {
-            const int x = pen_x + glyph.left + gx;
-            if (glyph.Ink(gx, gy) && Framebuffer::Contains(x, y)) pixels.Set(x, y, colour);
-        }
+// Draws codes one after the other from the pen position.
+class Pen {
+public:
+    Pen(Framebuffer& pixels, const BitmapFont& font, int font_id, int y, int x, int colour, int mode)
+        : pixels_(pixels), font_(font), adapter_(font_id < kFirstRegisteredFont), y_(y), x_(x), colour_(colour),
+          mode_(mode) {}
+
+    void Draw(std::uint8_t code) {
+        const Glyph& glyph = font_.GlyphFor(code);
+        DrawGlyph(pixels_, glyph, x_, y_, colour_);
+        x_ += adapter_ ? kAdapterAdvance : glyph.advance + mode_;
     }
-}
+
+private:
+    Framebuffer& pixels_;
+    const BitmapFont& font_;
+    bool adapter_;
+    int y_, x_, colour_, mode_;
+};
 
 }  // namespace
 
@@ -76,19 +86,18 @@ const BitmapFont* TextKit::Font(int id) const {
 }
 
 void TextKit::TextOut(int y, int x, int colour, int font, int mode, std::string_view text) {
-    TextOutCp437(y, x, colour, font, mode, Cp437FromUtf8(text));
+    const BitmapFont* bitmap_font = Font(font);
+    if (!bitmap_font) return;
+    Pen pen(pixels_, *bitmap_font, font, y, x, colour, mode);
+    bool ok = true;
+    while (!text.empty()) pen.Draw(TakeCp437(text, ok));
 }
 
 void TextKit::TextOutCp437(int y, int x, int colour, int font, int mode, std::string_view cp437) {
     const BitmapFont* bitmap_font = Font(font);
     if (!bitmap_font) return;
-    const bool adapter = font < kFirstRegisteredFont;
-    int pen_x = x;
-    for (char c : cp437) {
-        const Glyph& glyph = bitmap_font->GlyphFor(static_cast<std::uint8_t>(c));
-        DrawGlyph(pixels_, glyph, pen_x, y, colour & 15);
-        pen_x += adapter ? kAdapterAdvance : glyph.advance + mode;
-    }
+    Pen pen(pixels_, *bitmap_font, font, y, x, colour, mode);
+    for (char c : cp437) pen.Draw(static_cast<std::uint8_t>(c));
 }
 
 }  // namespace kanalsim
