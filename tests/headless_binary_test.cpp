@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "support/run_kanalsim.h"
@@ -17,23 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Replaces every "@" of a command line by a folder.
-std::string In(std::string args, const std::string& folder) {
-    for (std::size_t at = args.find('@'); at != std::string::npos; at = args.find('@', at + folder.size()))
-        args.replace(at, 1, folder);
-    return args;
-}
-
-// Output with each mention of the folder as "@".
-std::string Said(std::string output, const std::string& folder) {
-    for (std::size_t at = output.find(folder); at != std::string::npos; at = output.find(folder, at + 1))
-        output.replace(at, folder.size(), "@");
-    return output;
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
 }
 
 TEST(HeadlessBinary, RunsEveryHeadlessCommandLineAsKanalsimDoes) {
@@ -59,15 +44,16 @@ TEST(HeadlessBinary, RunsEveryHeadlessCommandLineAsKanalsimDoes) {
         TempDir windowed_dir, headless_dir;
         const std::string windowed_folder = windowed_dir.path().string();
         const std::string headless_folder = headless_dir.path().string();
-        const RunResult windowed = RunKanalsim(In(c.args, windowed_folder), {}, Build::Windowed);
-        const RunResult headless = RunKanalsim(In(c.args, headless_folder));
+        const RunResult windowed = RunKanalsim(ReplaceAll(c.args, "@", windowed_folder), {}, Build::Windowed);
+        const RunResult headless = RunKanalsim(ReplaceAll(c.args, "@", headless_folder));
         EXPECT_EQ(headless.exit_code, windowed.exit_code) << c.name << "\n" << headless.output;
         // Messages may name the run's folder; each names its own.
-        EXPECT_EQ(Said(headless.output, headless_folder), Said(windowed.output, windowed_folder)) << c.name;
+        EXPECT_EQ(ReplaceAll(headless.output, headless_folder, "@"), ReplaceAll(windowed.output, windowed_folder, "@"))
+            << c.name;
         for (const char* file : c.files) {
             if (!file) continue;
             ASSERT_TRUE(fs::exists(windowed_dir.path() / file)) << c.name << ": kanalsim wrote no " << file;
-            EXPECT_EQ(ReadBytes(headless_dir.path() / file), ReadBytes(windowed_dir.path() / file))
+            EXPECT_EQ(headless_dir.Read(file), windowed_dir.Read(file))
                 << c.name << ": " << file;
         }
     }
