@@ -64,29 +64,4 @@ void RunPreparedScreen(const ScreenRun& run, HeadlessProgram& headless) {
     }
 }
 
-std::string TourScript() {
-    std::string keys;
-    // Each scheme in turn, ending on the one the program starts with.
-    for (const char* scheme : {"<Enter>", "f", "w", "s", "c"}) keys += std::string("f") + scheme;
-    keys += "<F1>x<F2>x";                      // both notes panels
-    keys += "usx" "mvx" "max" "<Enter>";  // the type overview, each of its pages, back
-    keys += "sn<Right><Left><Right><Enter>";   // the arrows, then back to the main menu
-    const struct {
-        int circuit, variant;
-    } forms[] = {{1, 0}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {5, 0},
-                 {5, 1}, {6, 0}, {6, 1}, {7, 0}, {8, 0}, {9, 0}};
-    for (const char* channel : {"n", "p"}) {
-        for (const auto& f : forms) {
-            keys += std::string("s") + channel + (f.variant ? "<Right>" : "") + std::to_string(f.circuit) +
-                    ExampleFields(f.circuit, f.variant) +
-                    "jo"         // calculated, then the signal views
-                    "<Enter>"    // the hints again
-                    "1<Enter>";  // the closing line input, back to the main menu
-        }
-    }
-    keys += "<Enter>n";  // the exit question, not yet
-    keys += "<Enter>j";
-    return keys;
-}
-
 }  // namespace kanalsim

@@ -1,7 +1,6 @@
 #pragma once
-// The runs the benchmarks time, on the headless backend (its waits take
-// no time): the heaviest screens, each entered with the state the screens
-// before it leave, and a tour of every screen of the program.
+// The screens the benchmarks time, on the headless backend (its waits take
+// no time), each reached from the main menu as a learner reaches it.
 
 #include <memory>
 #include <span>
@@ -38,12 +37,5 @@ const FontSet& StartedFonts();
 std::unique_ptr<HeadlessProgram> PrepareScreen(const ScreenRun& run);
 // Runs the screen until its keys are used up.
 void RunPreparedScreen(const ScreenRun& run, HeadlessProgram& headless);
-
-// From the main menu through every screen: the colour menu with each
-// scheme, both notes panels, the type overview and its three pages, the
-// circuit overview with its arrows, all nine circuits for both channels
-// and both variants through the worked solution and the signal views, the
-// exit question answered "n", and at last "j".
-std::string TourScript();
 
 }  // namespace kanalsim

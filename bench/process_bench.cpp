@@ -10,14 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include "measured_runs.h"
 
 extern char** environ;
 
@@ -90,17 +86,10 @@ BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The tour through kanalsim-headless: start-up, every screen, the end.
 // The time shown is the child's CPU time.
 void BM_TourProcess(benchmark::State& state) {
-    char folder[] = "/tmp/kanalsim_bench_XXXXXX";
-    if (!mkdtemp(folder)) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::string keys = std::string(folder) + "/tour.keys";
-    std::ofstream(keys) << TourScript();
     double wall = 0;
     long peak_kb = 0;
     for (auto _ : state) {
-        const ChildRun run = RunChild({KANALSIM_HEADLESS_BINARY, "--headless", "--keys-file", keys});
+        const ChildRun run = RunChild({KANALSIM_HEADLESS_BINARY, "--headless", "--keys-file", KANALSIM_TOUR_KEYS});
         if (!run.ok) {
             state.SkipWithError("the tour did not run");
             break;
@@ -109,8 +98,7 @@ void BM_TourProcess(benchmark::State& state) {
         wall += run.wall;
         peak_kb = std::max(peak_kb, run.peak_kb);
     }
-    std::filesystem::remove_all(folder);
-    state.counters["wall_ms"] = 1000 * wall / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (state.iterations() > 0) state.counters["wall_ms"] = 1000 * wall / static_cast<double>(state.iterations());
     state.counters["peak_MB"] = static_cast<double>(peak_kb) / 1024;
 }
 BENCHMARK(BM_TourProcess)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -9,6 +9,8 @@
 
 #include <time.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/shell.h"
@@ -85,9 +87,19 @@ void BM_Screen(benchmark::State& state, const ScreenRun* run) {
     return true;
 }();
 
-// The whole tour of every screen in this process, on the virtual clock.
+std::string TourKeys() {
+    std::ifstream in(KANALSIM_TOUR_KEYS, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The tour of every circuit, page and menu (the key script the tests and
+// the memory check run) in this process, on the virtual clock.
 void BM_TourInProcess(benchmark::State& state) {
-    const std::string tour = TourScript();
+    const std::string tour = TourKeys();
+    if (tour.empty()) {
+        state.SkipWithError("no tour keys at " KANALSIM_TOUR_KEYS);
+        return;
+    }
     const double keys = static_cast<double>(ParseKeyScript(tour).size());
     double spent = 0;
     for (auto _ : state) {
