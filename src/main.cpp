@@ -217,8 +217,8 @@ int RunWindowed([[maybe_unused]] const Options& o, [[maybe_unused]] const FontSe
     }
     return 0;
 #else
-    std::cerr << "kanalsim: built without a window backend; use --headless\n";
-    return kExitFailure;
+    std::cerr << "kanalsim: this build has no window: run it with --headless, or start kanalsim built with SDL\n";
+    return kExitUsage;
 #endif
 }
 

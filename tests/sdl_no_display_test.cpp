@@ -50,7 +50,7 @@ TEST(SdlNoDisplay, SaysSoInOneLineAndExitsWithStatusOne) {
         ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
         ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
         const auto start = std::chrono::steady_clock::now();
-        const RunResult run = RunKanalsim("--mute");
+        const RunResult run = RunKanalsim("--mute", {}, Build::Windowed);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const std::string label = c.display ? "DISPLAY=" + *c.display : "no DISPLAY";
         EXPECT_EQ(run.exit_code, 1) << label << "\n" << run.output;
@@ -65,7 +65,8 @@ TEST(SdlNoDisplay, AnOffScreenDriverChosenByTheUserStillRuns) {
     ScopedEnv display("DISPLAY", std::nullopt);
     ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
     ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
-    const RunResult run = RunKanalsim("--mute & pid=$!; sleep 1; kill -0 $pid && echo running; kill $pid; wait $pid");
+    const RunResult run = RunKanalsim("--mute & pid=$!; sleep 1; kill -0 $pid && echo running; kill $pid; wait $pid",
+                                      {}, Build::Windowed);
     EXPECT_NE(run.output.find("running"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("no display"), std::string::npos) << run.output;
 }

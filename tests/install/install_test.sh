@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install from the state scripts/run.sh leaves: a fresh build tree
 # in which only the program target was built. The install must bring the
-# program, its desktop entry and its icons at their sizes.
+# program and its headless build, its desktop entry and its icons at their
+# sizes.
 # Usage: install_test.sh SOURCE_DIR SIZE...
 set -euo pipefail
 source_dir="$1"
@@ -24,6 +25,9 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 bin="$prefix/bin/kanalsim"
 [ -x "$bin" ] || fail "$bin is not an executable"
 "$bin" --version | grep -q '^kanalsim ' || fail "the installed kanalsim does not run"
+headless="$prefix/bin/kanalsim-headless"
+[ -x "$headless" ] || fail "$headless is not an executable"
+"$headless" --headless --keys x >/dev/null || fail "the installed kanalsim-headless does not run headless"
 
 desktop="$prefix/share/applications/kanalsim.desktop"
 if [ ! -f "$desktop" ]; then

@@ -7,10 +7,12 @@
 
 namespace kanalsim {
 
-RunResult RunKanalsim(const std::string& args, const RunOptions& options) {
+const char* BinaryOf(Build build) { return build == Build::Headless ? KANALSIM_HEADLESS_BINARY : KANALSIM_BINARY; }
+
+RunResult RunKanalsim(const std::string& args, const RunOptions& options, Build build) {
     std::string command = options.before.empty() ? "exec " : options.before + "; exec ";
     if (options.give_up_after > 0) command += "timeout " + std::to_string(options.give_up_after) + " ";
-    command += std::string(KANALSIM_BINARY) + " " + args + " 2>&1";
+    command += std::string(BinaryOf(build)) + " " + args + " 2>&1";
     return RunShell(command);
 }
 

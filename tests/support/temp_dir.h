@@ -17,6 +17,8 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
+    // The bytes of a file in the folder ("" when there is none).
+    std::string Read(const std::string& name) const;
 
 private:
     std::filesystem::path path_;

@@ -32,9 +32,12 @@ function findOnPath(names) {
 
 function headlessBinary() {
   if (process.env.KANALSIM_BINARY) return process.env.KANALSIM_BINARY;
+  // kanalsim-headless starts faster (no SDL); a tree built before it had only kanalsim.
   for (const preset of ['debug', 'release', 'sanitize']) {
-    const file = path.join(root, 'build', preset, 'kanalsim');
-    if (fs.existsSync(file)) return file;
+    for (const name of ['kanalsim-headless', 'kanalsim']) {
+      const file = path.join(root, 'build', preset, name);
+      if (fs.existsSync(file)) return file;
+    }
   }
   throw new Error('no headless kanalsim: build a preset first (cmake --preset debug) or set KANALSIM_BINARY');
 }
