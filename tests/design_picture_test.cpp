@@ -113,7 +113,12 @@ INSTANTIATE_TEST_SUITE_P(LongPictures, Picture, ::testing::Values(
     PictureCase{"ZeroInFourHundredDecimals", "#." + std::string(400, '#'), 0, "0." + std::string(400, '0')},
     PictureCase{"LargeValueInFourHundredDecimals", "#." + std::string(400, '#'), 12.5f, "12.5" + std::string(398, '0')},
     PictureCase{"LargestFloatInFourHundredDecimals", "#." + std::string(400, '#'), 3.40282347e38f,
-                "340282346638528859811704183484516925440." + std::string(362, '0')}), CaseName);
+                "340282346638528859811704183484516925440." + std::string(362, '0')},
+    // Whole floats from 2^24 on have no decimals at all; just below, one bit is worth 0.5.
+    PictureCase{"WholeFloatWithDecimals", "########.##", 16777216.0f, "16777216.00"},
+    PictureCase{"HalfBitRoundsAwayFromZero", "########", 8388607.5f, " 8388608"},
+    PictureCase{"HalfBitKeptInOneDecimal", "########.#", -8388607.5f, "-8388607.5"},
+    PictureCase{"HalfBelowAPowerOfTwo", "#", 0.5f, "1"}), CaseName);
 
 INSTANTIATE_TEST_SUITE_P(NoNumber, Picture, ::testing::Values(
     PictureCase{"NaN", "##.#", kNaN, "--.-"},

@@ -58,20 +58,25 @@ std::string Placeholder(const Picture& p) {
 
 // The magnitude's digits rounded to `decimals` decimals, ties away from
 // zero, without the point and without leading zeros ("0" for none). Worked
-// on the float's exact decimal expansion (at most 149 decimals), so any
-// number of decimals rounds right; scaling by a power of ten in a double
-// overflows for long pictures.
+// on the float's exact decimal expansion, so any number of decimals rounds
+// right; scaling by a power of ten in a double overflows for long pictures.
 std::string RoundedDigits(float value, int decimals) {
-    constexpr int kExactDecimals = 149;
+    // A float's lowest bit is worth 2^(exponent - 24), which takes exactly
+    // 24 - exponent decimals (149 at most, for the smallest denormal):
+    // printing that many is exact and costs far less than always 149.
+    int exponent = 0;
+    std::frexp(std::fabs(value), &exponent);
+    const int exactDecimals = std::clamp(24 - exponent, 0, 149);
     char exact[256];
-    std::snprintf(exact, sizeof exact, "%.*f", kExactDecimals, std::fabs(static_cast<double>(value)));
+    // "#": the point even without decimals.
+    std::snprintf(exact, sizeof exact, "%#.*f", exactDecimals, std::fabs(static_cast<double>(value)));
     const std::string_view expansion = exact;
     const std::size_t point = expansion.find('.');
-    const std::size_t kept = static_cast<std::size_t>(std::min(decimals, kExactDecimals));
+    const std::size_t kept = static_cast<std::size_t>(std::min(decimals, exactDecimals));
     std::string digits(expansion.substr(0, point));
     digits.append(expansion.substr(point + 1, kept));
     digits.append(static_cast<std::size_t>(decimals) - kept, '0');
-    if (kept < kExactDecimals && expansion[point + 1 + kept] >= '5') {
+    if (kept < static_cast<std::size_t>(exactDecimals) && expansion[point + 1 + kept] >= '5') {
         std::size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
         if (i == 0)
