@@ -477,11 +477,6 @@ function headlessNetlist(keys) {
 }
 
 // Presses the keys of a script, "<Enter>" and the like by name.
-async function typeScript(page, script) {
-  const names = { '<Enter>': 'Enter', '<Right>': 'ArrowRight', '<F9>': 'F9' };
-  for (const token of script.match(/<[A-Za-z0-9]+>|./g)) await page.keyboard.press(names[token] || token);
-}
-
 const fields = (values) => values.map((v) => v + '<Enter>').join('');
 const workedExample1 = 'sn1' + fields(['20', '3', '2', '', '3.5', '20', '20', '100']) + 'j';
 const meaningless1 = 'sn1' + fields(['20', '3', '2', '', '3.5', '20', '-20', '100']) + 'j';
