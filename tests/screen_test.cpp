@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -160,6 +161,27 @@ TEST(ScreenPixel, NearestPixelTiesToEven) {
         {-0.5f, 0},  {-1.5f, -2}, {-2.5f, -2}, {639.4f, 639}, {639.5f, 640}, {-0.51f, -1},
     };
     for (auto [v, expected] : cases) EXPECT_EQ(ToPixel(v), expected) << v;
+}
+
+// Halves and their neighbours at every magnitude up to where floats hold
+// no fraction: rounding must agree with the library's ties to even.
+TEST(ScreenPixel, RoundingAgreesWithNearbyintAtEveryMagnitude) {
+    for (float base = 0.25f; base < 3.0e7f; base *= 1.37f) {
+        const float whole = std::floor(base);
+        for (float v : {whole + 0.5f, whole + 1.5f, base}) {
+            for (float w : {std::nextafter(v, -kInf), v, std::nextafter(v, kInf)}) {
+                for (float signed_w : {w, -w}) {
+                    const float clamped = std::clamp(signed_w, -16777216.0f, 16777216.0f);
+                    EXPECT_EQ(ToPixel(signed_w), static_cast<int>(std::nearbyint(clamped))) << signed_w;
+                }
+            }
+        }
+    }
+    const std::pair<float, int> edges[] = {
+        {8388607.5f, 8388608}, {-8388607.5f, -8388608}, {4194304.5f, 4194304}, {4194305.5f, 4194306},
+        {8388609.0f, 8388609}, {16777216.0f, 16777216}, {-0.49999997f, 0},     {0.49999997f, 0},
+    };
+    for (auto [v, expected] : edges) EXPECT_EQ(ToPixel(v), expected) << v;
 }
 
 TEST(ScreenPixel, HugeAndNonFiniteStayOffScreenWithoutOverflow) {

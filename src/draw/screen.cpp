@@ -391,7 +391,15 @@ void FloodFill(Framebuffer& fb, int seed_x, int seed_y, std::uint8_t fill, std::
 int ToPixel(float v) {
     if (std::isnan(v)) return -kPixelLimit;
     const float limit = static_cast<float>(kPixelLimit);
-    return static_cast<int>(std::nearbyint(std::clamp(v, -limit, limit)));
+    const float c = std::clamp(v, -limit, limit);
+    // Below 2^23, adding 2^23 leaves no fraction bits, so the sum is rounded
+    // ties to even exactly as nearbyint would; above, floats are whole.
+    // This keeps the library call out of every plotted point.
+    constexpr float kNoFraction = 8388608.0f;
+    const float magnitude = std::fabs(c);
+    if (magnitude >= kNoFraction) return static_cast<int>(c);
+    const float rounded = (magnitude + kNoFraction) - kNoFraction;
+    return static_cast<int>(c < 0 ? -rounded : rounded);
 }
 
 void Screen::Clear() { pixels().Fill(0); }
@@ -438,10 +446,10 @@ void Screen::FillBox(float x1, float y1, float x2, float y2, std::optional<int> 
         std::memset(pixels().Row(top), c, static_cast<std::size_t>(bottom - top + 1) * kScreenWidth);
         return;
     }
-    for (int y = top; y <= bottom; ++y) {
-        std::uint8_t* row = pixels().Row(y);
-        std::fill(row + left, row + right + 1, c);
-    }
+    // memset beats the inlined string store on rows this short.
+    const auto width = static_cast<std::size_t>(right - left + 1);
+    std::uint8_t* row = pixels().Row(top) + left;
+    for (int y = top; y <= bottom; ++y, row += kScreenWidth) std::memset(row, c, width);
 }
 
 void Screen::Circle(float cx, float cy, float radius, std::optional<int> colour) {
