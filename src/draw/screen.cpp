@@ -15,10 +15,6 @@ namespace {
 
 using i64 = std::int64_t;
 
-// Whole-pixel coordinates stay within this range, so sums and differences
-// of a few of them (and the squares in 64 bits) cannot overflow.
-constexpr int kPixelLimit = 1 << 24;
-
 // Lines with both ends in this range are exact Bresenham lines. Longer
 // ones are first cut to a margin around the screen, which bends them by
 // less than a pixel.
@@ -36,6 +32,13 @@ bool AnyNan(std::initializer_list<float> values) {
 }
 
 bool DashBitSet(std::uint16_t dash, i64 step) { return (dash >> (15 - static_cast<int>(step & 15))) & 1; }
+
+// A plain memset, kept out of line: where the compiler can bound the size
+// (a screen row) it otherwise inlines a string store whose start-up costs
+// more than the short rows of boxes and panels take to fill.
+[[gnu::noinline]] void FillBytes(std::uint8_t* at, std::uint8_t value, std::size_t count) {
+    std::memset(at, value, count);
+}
 
 // ---- Lines ----------------------------------------------------------------
 
@@ -388,19 +391,6 @@ void FloodFill(Framebuffer& fb, int seed_x, int seed_y, std::uint8_t fill, std::
 
 }  // namespace
 
-int ToPixel(float v) {
-    if (std::isnan(v)) return -kPixelLimit;
-    const float limit = static_cast<float>(kPixelLimit);
-    const float c = std::clamp(v, -limit, limit);
-    // Below 2^23, adding 2^23 leaves no fraction bits, so the sum is rounded
-    // ties to even exactly as nearbyint would; above, floats are whole.
-    // This keeps the library call out of every plotted point.
-    constexpr float kNoFraction = 8388608.0f;
-    const float magnitude = std::fabs(c);
-    if (magnitude >= kNoFraction) return static_cast<int>(c);
-    const float rounded = (magnitude + kNoFraction) - kNoFraction;
-    return static_cast<int>(c < 0 ? -rounded : rounded);
-}
 
 void Screen::Clear() { pixels().Fill(0); }
 
@@ -443,13 +433,12 @@ void Screen::FillBox(float x1, float y1, float x2, float y2, std::optional<int> 
     if (left > right || top > bottom) return;
     const auto c = static_cast<std::uint8_t>(Resolve(colour));
     if (left == 0 && right == kScreenWidth - 1) {  // whole rows lie back to back
-        std::memset(pixels().Row(top), c, static_cast<std::size_t>(bottom - top + 1) * kScreenWidth);
+        FillBytes(pixels().Row(top), c, static_cast<std::size_t>(bottom - top + 1) * kScreenWidth);
         return;
     }
-    // memset beats the inlined string store on rows this short.
     const auto width = static_cast<std::size_t>(right - left + 1);
     std::uint8_t* row = pixels().Row(top) + left;
-    for (int y = top; y <= bottom; ++y, row += kScreenWidth) std::memset(row, c, width);
+    for (int y = top; y <= bottom; ++y, row += kScreenWidth) FillBytes(row, c, width);
 }
 
 void Screen::Circle(float cx, float cy, float radius, std::optional<int> colour) {
@@ -481,9 +470,5 @@ void Screen::Fill(float x, float y, int fill_colour, int border_colour) {
               static_cast<std::uint8_t>(border));
 }
 
-void Screen::SetPoint(float x, float y, std::optional<int> colour) {
-    current_ = {ToPixel(x), ToPixel(y)};
-    Plot(current_.x, current_.y, Resolve(colour));
-}
 
 }  // namespace kanalsim
