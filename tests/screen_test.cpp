@@ -293,6 +293,33 @@ TEST_F(ScreenLine, DashRestartsWithEachCallAndKeepsPixelsUnderZeroBits) {
     for (int x = 0; x < 12; ++x) EXPECT_EQ(fb().At(x, 0), expected[x]) << x;
 }
 
+// Upright and level lines, either way round and running off the screen:
+// each pixel takes the pattern bit of its distance from the first end.
+TEST_F(ScreenLine, DashCountsFromTheFirstEndOnUprightAndLevelLinesOffTheScreen) {
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        {5, -7, 5, 40},      {5, 40, 5, -7},        {600, 470, 600, 495}, {600, 495, 600, 470},
+        {-9, 3, 30, 3},      {30, 3, -9, 3},        {630, 7, 650, 7},     {650, 7, 630, 7},
+        {20, 20, 20, 20},
+    };
+    const std::uint16_t dash = 0xE4C1;  // no two groups alike
+    for (const Case& c : cases) {
+        screen.Clear();
+        screen.Line(static_cast<float>(c.x1), static_cast<float>(c.y1), static_cast<float>(c.x2),
+                    static_cast<float>(c.y2), 7, dash);
+        PixelSet expected;
+        const int steps = std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1));
+        for (int i = 0; i <= steps; ++i) {
+            const int x = c.x1 + (c.x2 > c.x1 ? i : c.x2 < c.x1 ? -i : 0);
+            const int y = c.y1 + (c.y2 > c.y1 ? i : c.y2 < c.y1 ? -i : 0);
+            if (Framebuffer::Contains(x, y) && ((dash >> (15 - i % 16)) & 1)) expected.insert({x, y});
+        }
+        EXPECT_EQ(Lit(fb()), expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    }
+}
+
 TEST_F(ScreenLine, DashRepeatsEverySixteenPixelsAlongSteepLines) {
     screen.Line(300, 10, 303, 60, 1, 0xAAAA);
     const PixelSet lit = Lit(fb());
