@@ -1,9 +1,9 @@
 #include "views/oscillograms.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -113,8 +113,6 @@ int DrawSwings(Program& p) {
     return gain;
 }
 
-// The two traces: `points(a)` gives the y of u2 and of u1 for the
-// displacement a = SineAmplitude · GridStep · s of the sample s.
 // The sample times and their sines for a given pi, worked out once: every
 // trace of every circuit runs through the same 1491 of them.
 struct SampleSines {
@@ -125,7 +123,8 @@ struct SampleSines {
 
 const SampleSines& SinesFor(float pi) {
     thread_local SampleSines table;
-    const auto bits = std::bit_cast<std::uint32_t>(pi);
+    std::uint32_t bits;  // by bits, so that even a NaN pi is recognised
+    std::memcpy(&bits, &pi, sizeof bits);
     if (!table.filled || table.piBits != bits) {
         for (int i = 0; i < kSamples; ++i) {
             const float t = 1.0f + 0.1f * static_cast<float>(i);
@@ -138,6 +137,8 @@ const SampleSines& SinesFor(float pi) {
     return table;
 }
 
+// The two traces: `points(a)` gives the y of u2 and of u1 for the
+// displacement a = SineAmplitude · GridStep · s of the sample s.
 template <typename Points>
 void DrawTraces(Program& p, const VoltScale& scale, Points points) {
     const float amplitude = SineAmplitude(p.maxU2pp, p.record.UB) * scale.gridStep;
