@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "base/cp437.h"
@@ -50,6 +51,23 @@ TEST(Cp437, EveryCodeComesBackFromTheCodePointItShows) {
         const auto back = Cp437FromUnicode(UnicodeFromCp437(static_cast<std::uint8_t>(code)));
         ASSERT_TRUE(back.has_value()) << code;
         EXPECT_EQ(*back, code) << "code " << code;
+    }
+}
+
+// Every code point up to past the last picture, against a walk through
+// the table: a lookup that misses a neighbour or answers for a code point
+// between two entries fails here.
+TEST(Cp437, LookupAgreesWithTheTableForEveryCodePointAround) {
+    for (char32_t cp = 0x80; cp < 0x2700; ++cp) {
+        std::optional<std::uint8_t> first;
+        for (int code = 255; code >= 0; --code)
+            if (UnicodeFromCp437(static_cast<std::uint8_t>(code)) == cp) first = static_cast<std::uint8_t>(code);
+        // Beta, mu and ohm take the glyphs of ß, µ and Ω; nothing else is
+        // shown without its own code.
+        if (cp == 0x03B2) first = 0xE1;
+        if (cp == 0x03BC) first = 0xE6;
+        if (cp == 0x2126) first = 0xEA;
+        EXPECT_EQ(Cp437FromUnicode(cp), first) << std::hex << static_cast<unsigned>(cp);
     }
 }
 

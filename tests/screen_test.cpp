@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -162,6 +163,27 @@ TEST(ScreenPixel, NearestPixelTiesToEven) {
     for (auto [v, expected] : cases) EXPECT_EQ(ToPixel(v), expected) << v;
 }
 
+// Halves and their neighbours at every magnitude up to where floats hold
+// no fraction: rounding must agree with the library's ties to even.
+TEST(ScreenPixel, RoundingAgreesWithNearbyintAtEveryMagnitude) {
+    for (float base = 0.25f; base < 3.0e7f; base *= 1.37f) {
+        const float whole = std::floor(base);
+        for (float v : {whole + 0.5f, whole + 1.5f, base}) {
+            for (float w : {std::nextafter(v, -kInf), v, std::nextafter(v, kInf)}) {
+                for (float signed_w : {w, -w}) {
+                    const float clamped = std::clamp(signed_w, -16777216.0f, 16777216.0f);
+                    EXPECT_EQ(ToPixel(signed_w), static_cast<int>(std::nearbyint(clamped))) << signed_w;
+                }
+            }
+        }
+    }
+    const std::pair<float, int> edges[] = {
+        {8388607.5f, 8388608}, {-8388607.5f, -8388608}, {4194304.5f, 4194304}, {4194305.5f, 4194306},
+        {8388609.0f, 8388609}, {16777216.0f, 16777216}, {-0.49999997f, 0},     {0.49999997f, 0},
+    };
+    for (auto [v, expected] : edges) EXPECT_EQ(ToPixel(v), expected) << v;
+}
+
 TEST(ScreenPixel, HugeAndNonFiniteStayOffScreenWithoutOverflow) {
     for (float v : {1e9f, 1e30f, kInf, std::numeric_limits<float>::max()}) {
         EXPECT_GE(ToPixel(v), kScreenWidth) << v;
@@ -269,6 +291,33 @@ TEST_F(ScreenLine, DashRestartsWithEachCallAndKeepsPixelsUnderZeroBits) {
     screen.Line(6, 0, 11, 0, 1, 0x8888);
     const int expected[12] = {1, 6, 6, 6, 1, 6, 1, 6, 6, 6, 1, 6};
     for (int x = 0; x < 12; ++x) EXPECT_EQ(fb().At(x, 0), expected[x]) << x;
+}
+
+// Upright and level lines, either way round and running off the screen:
+// each pixel takes the pattern bit of its distance from the first end.
+TEST_F(ScreenLine, DashCountsFromTheFirstEndOnUprightAndLevelLinesOffTheScreen) {
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        {5, -7, 5, 40},      {5, 40, 5, -7},        {600, 470, 600, 495}, {600, 495, 600, 470},
+        {-9, 3, 30, 3},      {30, 3, -9, 3},        {630, 7, 650, 7},     {650, 7, 630, 7},
+        {20, 20, 20, 20},
+    };
+    const std::uint16_t dash = 0xE4C1;  // no two groups alike
+    for (const Case& c : cases) {
+        screen.Clear();
+        screen.Line(static_cast<float>(c.x1), static_cast<float>(c.y1), static_cast<float>(c.x2),
+                    static_cast<float>(c.y2), 7, dash);
+        PixelSet expected;
+        const int steps = std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1));
+        for (int i = 0; i <= steps; ++i) {
+            const int x = c.x1 + (c.x2 > c.x1 ? i : c.x2 < c.x1 ? -i : 0);
+            const int y = c.y1 + (c.y2 > c.y1 ? i : c.y2 < c.y1 ? -i : 0);
+            if (Framebuffer::Contains(x, y) && ((dash >> (15 - i % 16)) & 1)) expected.insert({x, y});
+        }
+        EXPECT_EQ(Lit(fb()), expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    }
 }
 
 TEST_F(ScreenLine, DashRepeatsEverySixteenPixelsAlongSteepLines) {

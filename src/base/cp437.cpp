@@ -1,5 +1,6 @@
 #include "base/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/utf8.h"
@@ -81,13 +82,31 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// The table by code point (ties by code), so that every umlaut and box
+// line of a drawn text is a binary search, not a walk through 256 codes.
+constexpr std::array<Alias, 256> kUnicodeToCp437 = [] {
+    std::array<Alias, 256> sorted{};
+    for (std::size_t code = 0; code < sorted.size(); ++code)
+        sorted[code] = {kCp437ToUnicode[code], static_cast<std::uint8_t>(code)};
+    // Insertion sort: stable, so equal code points keep the lower code first
+    // (and the browser build's library has no constexpr std::sort).
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        for (std::size_t j = i; j > 0 && sorted[j].code_point < sorted[j - 1].code_point; --j) {
+            const Alias moved = sorted[j];
+            sorted[j] = sorted[j - 1];
+            sorted[j - 1] = moved;
+        }
+    }
+    return sorted;
+}();
+
 }  // namespace
 
 std::optional<std::uint8_t> Cp437FromUnicode(char32_t code_point) {
     if (code_point < 0x80) return static_cast<std::uint8_t>(code_point);
-    for (std::size_t code = 0; code < kCp437ToUnicode.size(); ++code) {
-        if (kCp437ToUnicode[code] == code_point) return static_cast<std::uint8_t>(code);
-    }
+    const auto found = std::lower_bound(kUnicodeToCp437.begin(), kUnicodeToCp437.end(), code_point,
+                                         [](const Alias& a, char32_t cp) { return a.code_point < cp; });
+    if (found != kUnicodeToCp437.end() && found->code_point == code_point) return found->code;
     for (const Alias& alias : kAliases) {
         if (alias.code_point == code_point) return alias.code;
     }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "draw/turtle.h"
 #include "encyclopedia/fet_symbols.h"
@@ -108,12 +109,25 @@ void DrawFamilyLabels(Program& p, const LabelFamily& family) {
 // One period over 18 pixels: s = 76 sin(pi 8/72 t), t from 0 by 0.1 while
 // it does not exceed 18, all in single precision as the stored pictures
 // were made (180 steps; the last t is about 17.9).
+struct CurveStep {
+    float t, swing;
+};
+
+// The steps are the same for every schematic, so they are worked out once.
+const std::vector<CurveStep>& CurveSteps() {
+    static const std::vector<CurveStep> steps = [] {
+        std::vector<CurveStep> out;
+        const float pi = 3.1415927f;
+        const float angle_per_t = pi * 8 / 72;
+        for (float t = 0; t <= 18; t += 0.1f) out.push_back({t, 76 * std::sin(angle_per_t * t)});
+        return out;
+    }();
+    return steps;
+}
+
 void DrawSignalCurves(Program& p, const Curve& u1, const Curve& u2) {
     Screen& s = p.screen;
-    const float pi = 3.1415927f;
-    const float angle_per_t = pi * 8 / 72;
-    for (float t = 0; t <= 18; t += 0.1f) {
-        const float swing = 76 * std::sin(angle_per_t * t);
+    for (const auto [t, swing] : CurveSteps()) {
         for (const auto& [curve, colour] : {std::pair{u1, p.colours.fgLightCyan}, std::pair{u2, p.colours.fgLightGreen}})
             s.SetPoint(s.originX + curve.x0 + t, s.originY + curve.y0 + curve.sign * (swing / curve.divisor), colour);
     }

@@ -15,10 +15,6 @@ namespace {
 
 using i64 = std::int64_t;
 
-// Whole-pixel coordinates stay within this range, so sums and differences
-// of a few of them (and the squares in 64 bits) cannot overflow.
-constexpr int kPixelLimit = 1 << 24;
-
 // Lines with both ends in this range are exact Bresenham lines. Longer
 // ones are first cut to a margin around the screen, which bends them by
 // less than a pixel.
@@ -37,38 +33,58 @@ bool AnyNan(std::initializer_list<float> values) {
 
 bool DashBitSet(std::uint16_t dash, i64 step) { return (dash >> (15 - static_cast<int>(step & 15))) & 1; }
 
+// A plain memset, kept out of line: where the compiler can bound the size
+// (a screen row) it otherwise inlines a string store whose start-up costs
+// more than the short rows of boxes and panels take to fill.
+[[gnu::noinline]] void FillBytes(std::uint8_t* at, std::uint8_t value, std::size_t count) {
+    std::memset(at, value, count);
+}
+
 // ---- Lines ----------------------------------------------------------------
 
 i64 CeilDiv(i64 num, i64 den) {  // den > 0
     return num >= 0 ? (num + den - 1) / den : -((-num) / den);
 }
 
-// Solid axis-parallel lines, the bulk of every symbol and schematic,
-// skip the Bresenham set-up. False when the line is not one of them.
-bool DrawSolidAxisLine(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour, std::uint16_t dash) {
-    if (dash != 0xFFFF) return false;
-    if (y1 == y2) {
-        if (y1 < 0 || y1 >= kScreenHeight) return true;
-        const int left = std::max(std::min(x1, x2), 0);
-        const int right = std::min(std::max(x1, x2), kScreenWidth - 1);
-        if (left <= right) std::memset(fb.Row(y1) + left, colour & 15, static_cast<std::size_t>(right - left + 1));
+// Axis-parallel lines, the bulk of every symbol, schematic and grid, skip
+// the Bresenham set-up: solid rows are one memset, dashed ones test a bit
+// per on-screen pixel. False when the line is not one of them.
+bool DrawAxisLine(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour, std::uint16_t dash, i64 phase) {
+    const bool across = y1 == y2;
+    if (!across && x1 != x2) return false;
+    const int fixed = across ? y1 : x1;
+    if (fixed < 0 || fixed >= (across ? kScreenHeight : kScreenWidth)) return true;
+    const int from = across ? x1 : y1;
+    const int to = across ? x2 : y2;
+    const int size = across ? kScreenWidth : kScreenHeight;
+    const int low = std::max(std::min(from, to), 0);
+    const int high = std::min(std::max(from, to), size - 1);
+    if (low > high) return true;
+    const std::ptrdiff_t stride = across ? 1 : kScreenWidth;
+    std::uint8_t* const origin = across ? fb.Row(y1) : fb.Row(0) + x1;
+    const auto ink = static_cast<std::uint8_t>(colour & 15);
+    if (dash == 0xFFFF) {
+        if (across) {
+            std::memset(origin + low, ink, static_cast<std::size_t>(high - low + 1));
+        } else {
+            for (int v = low; v <= high; ++v) origin[v * stride] = ink;
+        }
         return true;
     }
-    if (x1 == x2) {
-        if (x1 < 0 || x1 >= kScreenWidth) return true;
-        const int top = std::max(std::min(y1, y2), 0);
-        const int bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
-        for (int y = top; y <= bottom; ++y) fb.Set(x1, y, colour);
-        return true;
+    // The dash counts from the first end, whichever way the line runs.
+    const int dir = to < from ? -1 : 1;
+    for (int v = low; v <= high; ++v) {
+        const i64 step = i64{dir} * (i64{v} - from);
+        if (DashBitSet(dash, phase + step)) origin[v * stride] = ink;
     }
-    return false;
+    return true;
 }
 
 // Bresenham line between whole-pixel ends, stepping only over the part whose
 // major coordinate lies on the screen. `phase` is the dash step of the
 // first end.
 void DrawPixelLine(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour, std::uint16_t dash, i64 phase) {
-    if (DrawSolidAxisLine(fb, x1, y1, x2, y2, colour, dash)) return;
+    if (DrawAxisLine(fb, x1, y1, x2, y2, colour, dash, phase)) return;
     const i64 dx = i64{x2} - x1;
     const i64 dy = i64{y2} - y1;
     const bool x_major = std::llabs(dx) >= std::llabs(dy);
@@ -388,11 +404,6 @@ void FloodFill(Framebuffer& fb, int seed_x, int seed_y, std::uint8_t fill, std::
 
 }  // namespace
 
-int ToPixel(float v) {
-    if (std::isnan(v)) return -kPixelLimit;
-    const float limit = static_cast<float>(kPixelLimit);
-    return static_cast<int>(std::nearbyint(std::clamp(v, -limit, limit)));
-}
 
 void Screen::Clear() { pixels().Fill(0); }
 
@@ -435,13 +446,12 @@ void Screen::FillBox(float x1, float y1, float x2, float y2, std::optional<int> 
     if (left > right || top > bottom) return;
     const auto c = static_cast<std::uint8_t>(Resolve(colour));
     if (left == 0 && right == kScreenWidth - 1) {  // whole rows lie back to back
-        std::memset(pixels().Row(top), c, static_cast<std::size_t>(bottom - top + 1) * kScreenWidth);
+        FillBytes(pixels().Row(top), c, static_cast<std::size_t>(bottom - top + 1) * kScreenWidth);
         return;
     }
-    for (int y = top; y <= bottom; ++y) {
-        std::uint8_t* row = pixels().Row(y);
-        std::fill(row + left, row + right + 1, c);
-    }
+    const auto width = static_cast<std::size_t>(right - left + 1);
+    std::uint8_t* row = pixels().Row(top) + left;
+    for (int y = top; y <= bottom; ++y, row += kScreenWidth) FillBytes(row, c, width);
 }
 
 void Screen::Circle(float cx, float cy, float radius, std::optional<int> colour) {
@@ -473,9 +483,5 @@ void Screen::Fill(float x, float y, int fill_colour, int border_colour) {
               static_cast<std::uint8_t>(border));
 }
 
-void Screen::SetPoint(float x, float y, std::optional<int> colour) {
-    current_ = {ToPixel(x), ToPixel(y)};
-    Plot(current_.x, current_.y, Resolve(colour));
-}
 
 }  // namespace kanalsim

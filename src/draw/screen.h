@@ -7,6 +7,8 @@
 // Colours are ink values: the low 4 bits are the palette index, so 63 draws
 // as 15. The main ink is used where a primitive is given no colour.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -19,9 +21,24 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
+// Whole-pixel coordinates stay within this range, so sums and differences
+// of a few of them (and the squares in 64 bits) cannot overflow.
+inline constexpr int kPixelLimit = 1 << 24;
+
 // Nearest whole pixel, ties to even; huge or non-finite values are clamped
-// to a range that cannot overflow.
-int ToPixel(float v);
+// to a range that cannot overflow. Inline, as every plotted point takes two.
+inline int ToPixel(float v) {
+    constexpr auto kLimit = static_cast<float>(kPixelLimit);
+    if (std::isnan(v)) return -kPixelLimit;
+    const float c = std::clamp(v, -kLimit, kLimit);
+    // Below 2^23, adding 2^23 leaves no fraction bits, so the sum is rounded
+    // ties to even exactly as nearbyint would; above, floats are whole.
+    constexpr float kNoFraction = 8388608.0f;
+    const float magnitude = std::fabs(c);
+    if (magnitude >= kNoFraction) return static_cast<int>(c);
+    const float rounded = (magnitude + kNoFraction) - kNoFraction;
+    return static_cast<int>(c < 0 ? -rounded : rounded);
+}
 
 class Screen {
 public:
@@ -75,7 +92,10 @@ public:
     void Fill(float x, float y, int fill_colour, int border_colour);
 
     // One pixel; the current point moves there.
-    void SetPoint(float x, float y, std::optional<int> colour = {});
+    void SetPoint(float x, float y, std::optional<int> colour = {}) {
+        current_ = {ToPixel(x), ToPixel(y)};
+        Plot(current_.x, current_.y, Resolve(colour));
+    }
 
     // Pixel write with clipping, no current point change.
     void Plot(int x, int y, int colour) {

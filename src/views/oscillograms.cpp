@@ -1,6 +1,9 @@
 #include "views/oscillograms.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -110,14 +113,39 @@ int DrawSwings(Program& p) {
     return gain;
 }
 
+// The sample times and their sines for a given pi, worked out once: every
+// trace of every circuit runs through the same 1491 of them.
+struct SampleSines {
+    std::uint32_t piBits = 0;
+    bool filled = false;
+    std::array<float, kSamples> t{}, sine{};
+};
+
+const SampleSines& SinesFor(float pi) {
+    thread_local SampleSines table;
+    std::uint32_t bits;  // by bits, so that even a NaN pi is recognised
+    std::memcpy(&bits, &pi, sizeof bits);
+    if (!table.filled || table.piBits != bits) {
+        for (int i = 0; i < kSamples; ++i) {
+            const float t = 1.0f + 0.1f * static_cast<float>(i);
+            table.t[static_cast<std::size_t>(i)] = t;
+            table.sine[static_cast<std::size_t>(i)] = std::sin(2.0f * pi / 72.0f * t);
+        }
+        table.piBits = bits;
+        table.filled = true;
+    }
+    return table;
+}
+
 // The two traces: `points(a)` gives the y of u2 and of u1 for the
 // displacement a = SineAmplitude · GridStep · s of the sample s.
 template <typename Points>
 void DrawTraces(Program& p, const VoltScale& scale, Points points) {
     const float amplitude = SineAmplitude(p.maxU2pp, p.record.UB) * scale.gridStep;
-    for (int i = 0; i < kSamples; ++i) {
-        const float t = 1.0f + 0.1f * static_cast<float>(i);
-        const float s = std::sin(2.0f * p.pi / 72.0f * t);
+    const SampleSines& sines = SinesFor(p.pi);
+    for (std::size_t i = 0; i < kSamples; ++i) {
+        const float t = sines.t[i];
+        const float s = sines.sine[i];
         const auto [u2, u1] = points(amplitude * s);
         const float x = static_cast<float>(kPlotLeft) + t;
         PlotPoint(p, x, u2, p.colours.fgLightGreen);
