@@ -289,7 +289,7 @@ TEST(Hints, CriteriaFollowTheCircuitAndTheChannelOnly) {
         {9, false, "  Ugs  ≈ -1V ... -3V", "* Das Potential an Drain UD0 soll", "  bei ca. (UB-URS)/2 liegen.     "},
     };
     for (const auto& c : cases) {
-        const std::vector<ScreenText> texts = SelectionCriteriaTexts(c.circuit, c.n);
+        const std::vector<ScreenText> texts = SelectionCriteriaTexts(CircuitNumbered(c.circuit), c.n);
         auto at = [&](int y) -> std::string_view {
             for (const ScreenText& t : texts)
                 if (t.y == y) return t.utf8;

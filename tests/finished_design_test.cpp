@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "calculator/design/netlist.h"
+#include "design/netlist.h"
 #include "support/shell_fixture.h"
 #include "support/typed_design.h"
 
@@ -30,7 +30,7 @@ struct Designed {
     // The record keeps what an earlier design left in fields this one
     // does not set.
     DesignRecord Record(const DesignRecord& before = {}) const {
-        return Solve(design, Enter(design, typed, before)).record;
+        return SolveDesign(design, Enter(design, typed, before)).record;
     }
 };
 
@@ -71,8 +71,8 @@ TEST(FinishedDesign, ConfirmedAndSolvedDesignsAreKeptWithTheirCircuitChannelVari
         // URs below Ugs puts the gate below ground: the calculator shows a
         // negative R1, no circuit can be built from it.
         {"circuit 3, divider, negative R1", {3, 1, Design::GateDivider, With("n", 20, 2)}, true, false},
-        {"circuit 9, P-channel", {9, 0, Design::Circuit9, With("p", 20, 2, 25)}, true, true},
-        {"circuit 8", {8, 0, Design::Circuit8, With("n", 20, 0, 25)}, true, true},
+        {"circuit 9, P-channel", {9, 0, Design::GateEnhancement, With("p", 20, 2, 25)}, true, true},
+        {"circuit 8", {8, 0, Design::DrainEnhancement, With("n", 20, 0, 25)}, true, true},
         {"negative fgu: no meaningful solution", {1, 0, Design::Source, With("n", -20)}, false, false},
     };
     for (const auto& c : cases) {

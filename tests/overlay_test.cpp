@@ -247,8 +247,8 @@ std::vector<OverlayRow> SignalViewRows() {
     const std::span<const ScreenText> result = ResultMenuLegend();
     const std::span<const ScreenText> after = AfterViewsLegend();
     const std::span<const ScreenText> axis = FrequencyResponseLabels();
-    const std::span<const ScreenText> lagging = PhaseLabels(1);
-    const std::span<const ScreenText> leading = PhaseLabels(2);
+    const std::span<const ScreenText> lagging = PhaseLabels(Stage::Source);
+    const std::span<const ScreenText> leading = PhaseLabels(Stage::Drain);
     const ScreenText prompt = ResultMenuPrompt();
     const ScreenText mark{466, 555, Menu, 1, "V 99.99.99"};
     return {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/design/netlist.h"
+#include "design/netlist.h"
 #include "platform/image/png.h"
 #include "platform/sdl/sdl_backend.h"
 #include "support/shell_fixture.h"
@@ -304,7 +304,7 @@ TEST_F(SdlNetlistTest, F9SavesTheProgramsLastFinishedDesign) {
     EXPECT_EQ(Shots(), std::vector<std::string>{});
     EXPECT_EQ(Title(), kPlainTitle);
 
-    const FinishedDesign design{1, 0, false, true, Solve(Design::Source, Enter(Design::Source, Typed{})).record};
+    const FinishedDesign design{1, 0, false, true, SolveDesign(Design::Source, Enter(Design::Source, Typed{})).record};
     program.finishedDesign = design;
     PressF9Between();
     const std::vector<std::string> files = Shots();

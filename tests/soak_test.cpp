@@ -38,13 +38,13 @@ std::vector<std::string> WorkedExamples() {
         const char* way;
         Design design;
     } examples[] = {{"sn1", Design::Source}, {"sp<Right>2", Design::DrainDivider}, {"sn3", Design::Gate},
-                    {"sp<Right>6", Design::GateDivider}, {"sn9", Design::Circuit9}};
+                    {"sp<Right>6", Design::GateDivider}, {"sn9", Design::GateEnhancement}};
     std::vector<std::string> keys;
     for (const auto& e : examples) {
         Typed typed;
         typed.polarity = e.way[1] == 'n' ? "n" : "p";
-        if (e.design == Design::GateDivider || e.design == Design::Circuit9) typed.URs = 2;
-        if (e.design == Design::Circuit9) typed.S = 25;
+        if (e.design == Design::GateDivider || e.design == Design::GateEnhancement) typed.URs = 2;
+        if (e.design == Design::GateEnhancement) typed.S = 25;
         keys.push_back(e.way + KeysOf(e.design, typed) + "jo");
     }
     return keys;

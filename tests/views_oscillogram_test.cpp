@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/design/picture_format.h"
+#include "design/picture_format.h"
 #include "support/probe.h"
 #include "support/text_probe.h"
 #include "support/views_fixture.h"
@@ -142,7 +142,7 @@ TEST(OscillogramInput, DisplayGainByBandsOfTheGain) {
 }
 
 TEST(OscillogramInput, EnhancementSourceShowsItsGainAndGateLevel) {
-    ViewsRun run(Designed(Design::Circuit7, ExampleOf(7).typed), 7);
+    ViewsRun run(Designed(Design::SourceEnhancement, ExampleOf(7).typed), 7);
     DrawOscillogramFrame(run.program);
     DrawSourceOscillogram(run.program);
     EXPECT_TRUE(ShowsText(run.pixels(), {298, 468, Label, 1, "Anzeigeverstärkung u1: x 20"}, run.c().fgCyan));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calculator/design/entry.h"
+#include "design/entry.h"
 #include "calculator/gate_design.h"
 #include "calculator/given_header.h"
 #include "calculator/schematic_notes.h"
@@ -56,7 +56,7 @@ std::string Volts(const std::string& text) { return text + "V"; }
 void NoteSourceUB(Program& p) { DrawSchematicNote(p, {600, 32}, Volts(p.record.UBText)); }
 
 void NoteSourceUgs(Program& p) {
-    DrawSchematicNote(p, {500, 84}, Volts(SignedText(p.record.Ugs, GateSourceSign(p.channelPolarity, 7), "#.#")));
+    DrawSchematicNote(p, {500, 84}, Volts(SignedText(p.record.Ugs, GateSourceSign(p.channelPolarity, Fet::Enhancement), "#.#")));
     DrawSchematicNote(p, {563, 135}, "0V");
 }
 
@@ -93,37 +93,8 @@ constexpr FieldStep kGateFields[] = {
 
 }  // namespace
 
-EntryOutcome EnterSourceEnhancementValues(Program& p) {
-    DrawGivenHeader(p, HeaderFamily::Source);
-    DrawSolutionTemplate(p, SourceEnhancementTemplate());
-    return RunFieldEntry(p, kSourceFields);
-}
-
-EntryOutcome EnterGateEnhancementValues(Program& p) {
-    DrawSolutionTemplate(p, GateDividerTemplate(true));
-    return RunFieldEntry(p, kGateFields);
-}
-
-EntryOutcome EnterEnhancementDesign(Program& p) {
-    if (p.circuitNumber == 7) return EnterSourceEnhancementValues(p);
-    DrawGivenHeaderGateURs(p);
-    return EnterGateEnhancementValues(p);
-}
-
-void SolveEnhancementDesign(Program& p) {
-    if (p.circuitNumber == 7) SolveSourceEnhancementCircuit(p);
-    else SolveGateEnhancementCircuit(p);
-}
-
-void SolveSourceEnhancementCircuit(Program& p) {
-    const Solution solution = SolveSourceEnhancementCircuit(p.record);
-    ShowSolution(p, solution, SourceEnhancementFill(solution));
-}
-
-void SolveGateEnhancementCircuit(Program& p) {
-    const Solution solution = SolveGateEnhancementCircuit(p.record);
-    ShowSolution(p, solution, GateDividerFill(solution, true));
-}
+std::span<const FieldStep> SourceEnhancementFields() { return kSourceFields; }
+std::span<const FieldStep> GateEnhancementFields() { return kGateFields; }
 
 SolutionTemplate SourceEnhancementTemplate() { return {{kSourceTexts}, {kSourceBars}}; }
 

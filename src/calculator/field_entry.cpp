@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "calculator/design/entry.h"
-#include "calculator/design/picture_format.h"
+#include "design/entry.h"
+#include "design/picture_format.h"
 #include "calculator/entry_frame.h"
 #include "calculator/hints.h"
 #include "draw/line_input.h"
@@ -15,10 +15,15 @@ namespace {
 
 using R = DesignRecord;
 
-bool IsGateDivider(const EntrySetting& s) { return HeaderFamilyOf(s.circuit, s.variant) == HeaderFamily::GateDivider; }
-bool IsEnhancement(const EntrySetting& s) { return s.circuit >= 7; }
+Design DesignOf(const EntrySetting& s) { return kanalsim::DesignOf(s.circuit, s.variant); }
+bool IsGateDivider(const EntrySetting& s) { return HeaderFamilyOf(DesignOf(s)) == HeaderFamily::GateDivider; }
+Fet FetOf(const EntrySetting& s) { return CircuitNumbered(s.circuit).fet; }
+bool IsEnhancement(const EntrySetting& s) { return FetOf(s) == Fet::Enhancement; }
+// The source circuits of the junction FET and the depletion type form
+// reing_Ohm in their result, as their reing header stands apart.
+bool IsPlainSource(const EntrySetting& s) { return DesignOf(s) == Design::Source; }
 char Sign(const EntrySetting& s) { return ChannelSign(s.polarity); }
-char GateSign(const EntrySetting& s) { return GateSourceSign(s.polarity, s.circuit); }
+char GateSign(const EntrySetting& s) { return GateSourceSign(s.polarity, FetOf(s)); }
 
 std::string WithSign(std::string_view before, char sign, std::string_view after) {
     std::string text(before);
@@ -53,8 +58,7 @@ void Take(const EntrySetting& s, GivenField field, float value, DesignRecord& r)
         case GivenField::S: return TakeS(r, value);
         case GivenField::rDS: return TakeRDS(r, value);
         case GivenField::fgu: return TakeFgu(r, value);
-        // The source circuits 1 and 4 form reing_Ohm in their result.
-        case GivenField::reing: return TakeReing(r, value, !(s.circuit == 1 || s.circuit == 4));
+        case GivenField::reing: return TakeReing(r, value, !IsPlainSource(s));
         case GivenField::Rg: return TakeRg(r, value);
         case GivenField::UD0: return TakeSourceUD0(r, value, Sign(s));
         case GivenField::US0: return TakeDrainUS0(r, value, Sign(s), IsEnhancement(s));
@@ -79,7 +83,7 @@ int HeaderX(const EntrySetting& s, GivenField field) {
         case GivenField::S: return 80;
         case GivenField::rDS: return 187;
         case GivenField::fgu: return 276;
-        case GivenField::reing: return (s.circuit == 1 || s.circuit == 4) ? 382 : 378;
+        case GivenField::reing: return IsPlainSource(s) ? 382 : 378;
         case GivenField::Rg: return divider ? 368 : 363;
     }
     return 0;
@@ -205,11 +209,11 @@ EntryOutcome RunFieldEntry(Program& p, std::span<const FieldStep> steps) {
 void AddFieldEntryTexts(std::vector<ScreenText>& out) {
     static const std::deque<FieldLayout> layouts = [] {
         std::deque<FieldLayout> all;
-        for (int circuit = 1; circuit <= 9; ++circuit)
+        for (const Circuit& circuit : kCircuits)
             for (int variant = 0; variant <= 1; ++variant)
                 for (std::string_view polarity : {"n", "p"})
                     for (int f = 0; f <= static_cast<int>(GivenField::Rg); ++f)
-                        all.push_back(FieldLayoutOf({circuit, variant, polarity}, static_cast<GivenField>(f)));
+                        all.push_back(FieldLayoutOf({circuit.number, variant, polarity}, static_cast<GivenField>(f)));
         return all;
     }();
     for (const FieldLayout& layout : layouts) out.push_back(GridText(layout.labelCell, layout.label));

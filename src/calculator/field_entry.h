@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/design/design_record.h"
+#include "design/design_record.h"
 #include "calculator/given_header.h"
 #include "calculator/worked_solution.h"
 

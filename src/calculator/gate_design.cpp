@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "calculator/design/entry.h"
-#include "calculator/design/picture_format.h"
+#include "design/entry.h"
+#include "design/picture_format.h"
 #include "calculator/given_header.h"
 #include "calculator/schematic_notes.h"
 #include "ui/program.h"
@@ -143,7 +143,7 @@ void NoteGateDividerUB(Program& p) {
 void NoteGateDividerURs(Program& p) {
     const char sign = Sign(p);
     DrawSchematicNote(p, {490, 34}, Volts(SignedText(p.record.URs, sign, "#.#")));
-    const float UG0 = DividerGatePotential(p.record, p.circuitNumber == 9);
+    const float UG0 = DividerGatePotential(p.record, p.design() == Design::GateEnhancement);
     DrawSchematicNote(p, {533, 72}, Volts(FormatPicture(UG0, sign == '+' ? "+##.#" : " -##.#")));
 }
 
@@ -170,40 +170,8 @@ SolutionTemplate GateDividerTemplate(bool enhancement) {
     return {{kDividerTexts, {&UR1, 1}}, {kDividerBars}};
 }
 
-EntryOutcome EnterGateValues(Program& p) {
-    DrawSolutionTemplate(p, GateTemplate());
-    return RunFieldEntry(p, kBasicFields);
-}
-
-EntryOutcome EnterGateDividerValues(Program& p) {
-    DrawSolutionTemplate(p, GateDividerTemplate(false));
-    return RunFieldEntry(p, kDividerFields);
-}
-
-EntryOutcome EnterGateDesign(Program& p) {
-    if (p.designVariant == 1) {
-        DrawGivenHeaderGateURs(p);
-        return EnterGateDividerValues(p);
-    }
-    DrawGivenHeaderGate(p);
-    return EnterGateValues(p);
-}
-
-void SolveGateDesign(Program& p) {
-    if (p.designVariant == 1) SolveGateDividerCircuit(p);
-    else SolveGateCircuit(p);
-}
-
-void SolveGateCircuit(Program& p) {
-    const Solution solution = SolveGateCircuit(p.record);
-    ShowSolution(p, solution, GateFill(solution));
-    DrawTexts(p, kClosingNote);
-}
-
-void SolveGateDividerCircuit(Program& p) {
-    const Solution solution = SolveGateDividerCircuit(p.record);
-    ShowSolution(p, solution, GateDividerFill(solution, false));
-}
+std::span<const FieldStep> GateFields() { return kBasicFields; }
+std::span<const FieldStep> GateDividerFields() { return kDividerFields; }
 
 std::vector<FilledText> GateFill(const Solution& s) {
     const SolutionTexts& t = s.texts;

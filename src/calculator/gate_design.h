@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "calculator/design/solve.h"
+#include "design/solve.h"
 #include "calculator/field_entry.h"
 #include "calculator/solution_template.h"
 
@@ -16,19 +16,12 @@ namespace kanalsim {
 
 struct Program;
 
-// Each draws its template, then takes the fields: UB, Ugs, ID, UDS
-// (suggestion (UB − Ugs)/2), S, rDS, fgu, Rg; the divider variant asks for
-// URs after ID and suggests (UB − URs)/2.
-EntryOutcome EnterGateValues(Program& program);
-EntryOutcome EnterGateDividerValues(Program& program);
+// The fields UB, Ugs, ID, UDS (suggestion (UB − Ugs)/2), S, rDS, fgu, Rg;
+// the divider variant asks for URs after ID and suggests (UB − URs)/2.
+std::span<const FieldStep> GateFields();
+std::span<const FieldStep> GateDividerFields();
 
-void SolveGateCircuit(Program& program);
-void SolveGateDividerCircuit(Program& program);
 
-// The calculation of circuits 3 and 6 as the circuit screen runs it: the
-// header and the entry of the variant, then its result.
-EntryOutcome EnterGateDesign(Program& program);
-void SolveGateDesign(Program& program);
 
 // What the divider schematic shows after UB, URs (with the gate
 // potential URs ∓ Ugs) and UDS; circuit 9 shows the same.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calculator/design/entry.h"
+#include "design/entry.h"
 #include "ui/program.h"
 
 namespace kanalsim {

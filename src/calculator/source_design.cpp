@@ -1,7 +1,7 @@
 #include "calculator/source_design.h"
 
-#include "calculator/design/entry.h"
-#include "calculator/design/picture_format.h"
+#include "design/entry.h"
+#include "design/picture_format.h"
 #include "calculator/schematic_notes.h"
 #include "calculator/solution_template.h"
 #include "calculator/value_entry.h"
@@ -72,11 +72,7 @@ SolutionTemplate SourceTemplate() {
             {kBarsAboveRs, SourceResistorBars(), kBarsBelowRs}};
 }
 
-EntryOutcome EnterSourceValues(Program& p) {
-    DrawGivenHeader(p, HeaderFamily::Source);
-    DrawSolutionTemplate(p, SourceTemplate());
-    return RunFieldEntry(p, kFields);
-}
+std::span<const FieldStep> SourceFields() { return kFields; }
 
 std::vector<FilledText> SourceSolutionTexts(const Solution& solution) {
     const SolutionTexts& t = solution.texts;
@@ -101,11 +97,6 @@ std::vector<FilledText> SourceSolutionTexts(const Solution& solution) {
         {391, 240, r.SText + "mA/V∙" + t.rausg.Joined()},
         {391, 350, t.vu},
     };
-}
-
-void SolveSourceCircuit(Program& p) {
-    const Solution solution = SolveSourceCircuit(p.record);
-    ShowSolution(p, solution, SourceSolutionTexts(solution));
 }
 
 DesignRecord SourceSampleDesign() {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "calculator/design/solve.h"
+#include "design/solve.h"
 #include "calculator/field_entry.h"
 #include "calculator/solution_template.h"
 
@@ -14,14 +14,10 @@ namespace kanalsim {
 
 struct Program;
 
-// Header, template, hints and fields of circuits 1 and 4, then the
-// confirmation prompt.
-EntryOutcome EnterSourceValues(Program& program);
+// The fields of circuits 1 and 4, each with what it writes into the
+// schematic.
+std::span<const FieldStep> SourceFields();
 
-// The result operation: computes from program.record (the pure
-// SolveSourceCircuit of the design core), fills the template and keeps the
-// results in the record.
-void SolveSourceCircuit(Program& program);
 
 // The template (texts and bars) and the values a solution fills in.
 SolutionTemplate SourceTemplate();

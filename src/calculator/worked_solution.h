@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/design/solve.h"
+#include "design/solve.h"
 #include "ui/frame.h"
 #include "ui/screen_text.h"
 

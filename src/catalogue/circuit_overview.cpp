@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/schematics.h"
+#include "design/circuit.h"
 #include "ui/frame.h"
 #include "ui/program.h"
 
@@ -68,9 +69,6 @@ constexpr OverviewCell kCells[] = {
      {{317, 600, Label, 1, "N-"}, {317, 600, Label, 1, "P-"}}},
 };
 
-// The cells the arrow keys redraw, in their order.
-constexpr int kVariantCells[] = {2, 5, 3, 6};
-
 constexpr ScreenText kTitle{2, 200, Menu, 1, "Übersicht aller FET-Grundschaltungen", kBlue};
 
 constexpr ScreenText kLegend[] = {
@@ -120,8 +118,9 @@ const CircuitDrawing& DrawCellCircuit(Program& p, const OverviewCell& cell, int 
 
 void SelectVariant(Program& p, int variant) {
     p.designVariant = variant;
-    for (const int circuit : kVariantCells) {
-        const OverviewCell& cell = OverviewCellOf(circuit);
+    // The arrow keys redraw the cells of the circuits with two variants.
+    for (const OverviewCell& cell : kCells) {
+        if (!CircuitNumbered(cell.circuit).HasVariants()) continue;
         // Below the number box and the title lines, inside the grid lines.
         p.screen.FillBox(static_cast<float>(cell.left + 1), static_cast<float>(cell.top + 20),
                          static_cast<float>(cell.right - 1), static_cast<float>(cell.top + 148),
@@ -248,7 +247,7 @@ ScreenId ShowCircuitOverview(Program& p) {
     DrawOverviewFrame(p);
     DrawText(p, kTitle);
     DrawVersionMark(p, &ColourScheme::fgBlue);
-    // Cells 2, 5, 3 and 6 always open in the basic variant.
+    // The cells with two variants always open in the basic one.
     for (const OverviewCell& cell : kCells) {
         DrawCellHeading(p, cell);
         DrawCellCircuit(p, cell, 0);
@@ -263,7 +262,7 @@ ScreenId ShowCircuitOverview(Program& p) {
     p.circuitNumber = CircuitNumberOf(p.selectionKey);
     p.text.TextOutCp437(kLegendY, kKeyEchoX, c.hintColour, Menu, 1, p.selectionKey);
     s.SetInk(c.fgWhite);
-    if (p.circuitNumber >= 1 && p.circuitNumber <= 9) return ScreenId::CircuitScreen;
+    if (FindCircuit(p.circuitNumber)) return ScreenId::CircuitScreen;
     return ScreenId::MainMenu;
 }
 

@@ -21,7 +21,8 @@ namespace {
 
 using enum FontId;
 
-constexpr CircuitTitle kTitles[] = {
+// By circuit, in the order of kCircuits.
+constexpr CircuitTitle kTitles[kCircuitCount] = {
     {{3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 320},
     {{3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 322},
     {{3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 321},
@@ -41,8 +42,6 @@ constexpr float kPlotX = 304, kPlotY = 16;
 constexpr int kPanelLineX = 427;
 constexpr int kHintPanelLineY = 156;
 
-bool IsCircuit(int number) { return number >= 1 && number <= 9; }
-
 void DrawTitle(Program& p, const CircuitTitle& t) {
     DrawText(p, t.title);
     DrawText(p, {t.title.y, t.prefixX, t.title.font, t.title.mode, p.channelPrefix, kBlue});
@@ -51,7 +50,7 @@ void DrawTitle(Program& p, const CircuitTitle& t) {
 void DrawTransferCharacteristic(Program& p) {
     p.plotOriginX = kPlotX;
     p.plotOriginY = kPlotY;
-    const bool enhancement = p.circuitNumber >= 7;
+    const bool enhancement = p.circuit().fet == Fet::Enhancement;
     const bool n = p.channelPolarity == "n";
     const Plot plot = enhancement ? (n ? Plot::EnhancementTransferN : Plot::EnhancementTransferP)
                                   : (n ? Plot::TransferN : Plot::TransferP);
@@ -80,7 +79,7 @@ void DrawCircuitScreen(Program& p) {
     DrawCircuitFrame(p);
     s.originX = kSchematicX;
     s.originY = kSchematicY;
-    DrawTitle(p, kTitles[p.circuitNumber - 1]);
+    DrawTitle(p, kTitles[RowOf(p.circuit())]);
     DrawCircuit(p, CircuitDrawingOf(p.circuitNumber, p.designVariant));
     DrawCircuitDescription(p);
     DrawTransferCharacteristic(p);
@@ -88,7 +87,7 @@ void DrawCircuitScreen(Program& p) {
 }
 
 ScreenId RunCircuitScreen(Program& p) {
-    if (!IsCircuit(p.circuitNumber)) return ScreenId::MainMenu;
+    if (!FindCircuit(p.circuitNumber)) return ScreenId::MainMenu;
     // F10 armed by an earlier design reopens this circuit as it is now.
     KeepNewCalculationCircuit(p);
     DrawCircuitScreen(p);
@@ -100,8 +99,8 @@ void AddCircuitScreenTexts(std::vector<ScreenText>& out) {
         out.push_back(t.title);
         for (const char* prefix : {"N-", "P-"}) out.push_back({t.title.y, t.prefixX, Menu, 1, prefix, kBlue});
     }
-    for (int circuit = 1; circuit <= 9; ++circuit)
-        AddSchematicTexts(out, circuit, static_cast<int>(kSchematicX), static_cast<int>(kSchematicY));
+    for (const Circuit& circuit : kCircuits)
+        AddSchematicTexts(out, circuit.number, static_cast<int>(kSchematicX), static_cast<int>(kSchematicY));
     AddDescriptionTexts(out);
     for (Plot plot : {Plot::TransferN, Plot::TransferP, Plot::EnhancementTransferN, Plot::EnhancementTransferP})
         AddPlotTexts(out, plot, kPlotX, kPlotY);

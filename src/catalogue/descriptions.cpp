@@ -258,44 +258,31 @@ void DescribeEnhancementDrain(Program& p) { DrawRows(p, kEnhancementDrain); }
 void DescribeEnhancementGate(Program& p) { DrawRows(p, kEnhancementGate); }
 void DescribeEnhancementGateBias(Program& p) { DrawRows(p, kEnhancementGateBias); }
 
+namespace {
+
+// By Design: the pages a circuit screen shows, one or two.
+struct DesignDescription {
+    void (*first)(Program&);
+    void (*second)(Program&);  // nullptr for none
+};
+constexpr DesignDescription kDescriptions[kDesignCount] = {
+    {DescribeSourceCircuit, nullptr},
+    {DescribeDrainCircuit, DescribeDrainBootstrap},
+    {DescribeDrainCircuit, DescribeDrainDivider},
+    {DescribeGateCircuit, DescribeGateBias},
+    {DescribeGateDividerCircuit, DescribeGateDividerBias},
+    {DescribeEnhancementSource, nullptr},
+    {DescribeEnhancementDrain, nullptr},
+    {DescribeEnhancementGate, DescribeEnhancementGateBias},
+};
+
+}  // namespace
+
 void DrawCircuitDescription(Program& p) {
-    const bool divider = p.designVariant == 1;
-    switch (p.circuitNumber) {
-        case 1:
-        case 4:
-            DescribeSourceCircuit(p);
-            break;
-        case 2:
-        case 5:
-            DescribeDrainCircuit(p);
-            if (divider)
-                DescribeDrainDivider(p);
-            else
-                DescribeDrainBootstrap(p);
-            break;
-        case 3:
-        case 6:
-            if (divider) {
-                DescribeGateDividerCircuit(p);
-                DescribeGateDividerBias(p);
-            } else {
-                DescribeGateCircuit(p);
-                DescribeGateBias(p);
-            }
-            break;
-        case 7:
-            DescribeEnhancementSource(p);
-            break;
-        case 8:
-            DescribeEnhancementDrain(p);
-            break;
-        case 9:
-            DescribeEnhancementGate(p);
-            DescribeEnhancementGateBias(p);
-            break;
-        default:
-            break;
-    }
+    if (!FindCircuit(p.circuitNumber)) return;
+    const DesignDescription& d = kDescriptions[static_cast<int>(p.design())];
+    d.first(p);
+    if (d.second) d.second(p);
 }
 
 std::span<const DescriptionPage> DescriptionPages() { return kPages; }

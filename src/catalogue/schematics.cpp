@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/circuit.h"
 #include "draw/turtle.h"
 #include "encyclopedia/fet_symbols.h"
 #include "ui/program.h"
@@ -263,32 +264,33 @@ constexpr Point kDrainDividerCircle{117, 76};
 constexpr Point kJfetGateCircle{115, 49};
 constexpr Point kMosGateCircle{115, 47};
 
-// Circuits 1..9 in their basic variant or only form.
-const CircuitDrawing kCircuits[] = {
-    {DrawSourceTerminals, kSourceCircle, DrawJfetSymbol, DrawSourceSchematic, kSourceSignals},
-    {DrawDrainTerminals, kDrainCircle, DrawJfetSymbol, DrawDrainSchematic, kDrainSignals},
-    {DrawGateTerminals, kJfetGateCircle, DrawJfetSymbolTurned, DrawGateSchematic, kGateSignals},
-    {DrawSourceTerminals, kSourceCircle, DrawMosDepletionSymbol, DrawSourceSchematic, kSourceSignals},
-    {DrawDrainTerminals, kDrainCircle, DrawMosDepletionSymbol, DrawDrainSchematic, kDrainSignals},
-    {DrawGateTerminals, kMosGateCircle, DrawMosDepletionSymbolTurned, DrawGateSchematic, kGateSignals},
-    {DrawSourceTerminals, kSourceCircle, DrawMosEnhancementSymbol, DrawSourceDividerSchematic, kSourceSignals},
-    {DrawDrainDividerTerminals, kDrainDividerCircle, DrawMosEnhancementSymbol, DrawDrainDividerSchematic,
-     kDrainDividerSignals},
-    {DrawGateTerminals, kMosGateCircle, DrawMosEnhancementSymbolTurned, DrawGateDividerSchematic, kGateSignals},
+// A circuit in its basic variant or only form, and its divider variant
+// where it has one.
+struct CircuitDrawings {
+    CircuitDrawing basic;
+    CircuitDrawing divider;
 };
 
-// The divider variants of circuits 2, 3, 5 and 6.
-struct DividerVariant {
-    int circuit;
-    CircuitDrawing drawing;
-};
-const DividerVariant kDividerVariants[] = {
-    {2, {DrawDrainDividerTerminals, kDrainDividerCircle, DrawJfetSymbol, DrawDrainDividerSchematic,
-         kDrainDividerSignals}},
-    {3, {DrawGateTerminals, kJfetGateCircle, DrawJfetSymbolTurned, DrawGateDividerSchematic, kGateSignals}},
-    {5, {DrawDrainDividerTerminals, kDrainDividerCircle, DrawMosDepletionSymbol, DrawDrainDividerSchematic,
-         kDrainDividerSignals}},
-    {6, {DrawGateTerminals, kMosGateCircle, DrawMosDepletionSymbolTurned, DrawGateDividerSchematic, kGateSignals}},
+// By circuit, in the order of kCircuits.
+const CircuitDrawings kDrawings[kCircuitCount] = {
+    {{DrawSourceTerminals, kSourceCircle, DrawJfetSymbol, DrawSourceSchematic, kSourceSignals}, {}},
+    {{DrawDrainTerminals, kDrainCircle, DrawJfetSymbol, DrawDrainSchematic, kDrainSignals},
+     {DrawDrainDividerTerminals, kDrainDividerCircle, DrawJfetSymbol, DrawDrainDividerSchematic,
+      kDrainDividerSignals}},
+    {{DrawGateTerminals, kJfetGateCircle, DrawJfetSymbolTurned, DrawGateSchematic, kGateSignals},
+     {DrawGateTerminals, kJfetGateCircle, DrawJfetSymbolTurned, DrawGateDividerSchematic, kGateSignals}},
+    {{DrawSourceTerminals, kSourceCircle, DrawMosDepletionSymbol, DrawSourceSchematic, kSourceSignals}, {}},
+    {{DrawDrainTerminals, kDrainCircle, DrawMosDepletionSymbol, DrawDrainSchematic, kDrainSignals},
+     {DrawDrainDividerTerminals, kDrainDividerCircle, DrawMosDepletionSymbol, DrawDrainDividerSchematic,
+      kDrainDividerSignals}},
+    {{DrawGateTerminals, kMosGateCircle, DrawMosDepletionSymbolTurned, DrawGateSchematic, kGateSignals},
+     {DrawGateTerminals, kMosGateCircle, DrawMosDepletionSymbolTurned, DrawGateDividerSchematic, kGateSignals}},
+    {{DrawSourceTerminals, kSourceCircle, DrawMosEnhancementSymbol, DrawSourceDividerSchematic, kSourceSignals}, {}},
+    {{DrawDrainDividerTerminals, kDrainDividerCircle, DrawMosEnhancementSymbol, DrawDrainDividerSchematic,
+      kDrainDividerSignals},
+     {}},
+    {{DrawGateTerminals, kMosGateCircle, DrawMosEnhancementSymbolTurned, DrawGateDividerSchematic, kGateSignals},
+     {}},
 };
 
 const SchematicData& DataOf(ProgramDraw schematic) {
@@ -330,13 +332,12 @@ void DrawSupplyLabels(Program& p) { DrawFamilyLabels(p, kSupplyFamily); }
 void DrawGateLabels(Program& p) { DrawFamilyLabels(p, kGateFamily); }
 
 const CircuitDrawing& CircuitDrawingOf(int circuit, int variant) {
-    if (circuit < 1 || circuit > 9 || variant < 0 || variant > 1)
+    const Circuit* chosen = FindCircuit(circuit);
+    if (!chosen || variant < 0 || variant > 1)
         throw std::out_of_range("no drawing of circuit " + std::to_string(circuit) + " in variant " +
                                 std::to_string(variant));
-    if (variant == 1)
-        for (const DividerVariant& divider : kDividerVariants)
-            if (divider.circuit == circuit) return divider.drawing;
-    return kCircuits[circuit - 1];
+    const CircuitDrawings& drawings = kDrawings[RowOf(*chosen)];
+    return variant == 1 && chosen->HasVariants() ? drawings.divider : drawings.basic;
 }
 
 void DrawCircuit(Program& p, const CircuitDrawing& d) {

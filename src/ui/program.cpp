@@ -9,6 +9,8 @@ void Program::PlayNote(float hz, int ticks) {
     platform.Tone(static_cast<int>(std::nearbyint(hz)), ticks);
 }
 
+const Circuit& Program::circuit() const { return CircuitNumbered(circuitNumber); }
+
 NetlistOffer Program::OfferNetlist() const {
     if (!finishedDesign) return {};
     Netlist netlist = MakeNetlist(*finishedDesign);

@@ -7,8 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "calculator/design/design_record.h"
-#include "calculator/design/netlist.h"
+#include "design/circuit.h"
+#include "design/design_record.h"
+#include "design/netlist.h"
 #include "draw/char_grid.h"
 #include "draw/font_set.h"
 #include "draw/screen.h"
@@ -47,6 +48,10 @@ struct Program {
     void PlayNote(float hz, int ticks);
     // The netlist of the last finished design, for the host to save.
     NetlistOffer OfferNetlist() const;
+    // The chosen circuit and the design it is calculated as; both throw
+    // std::out_of_range while no circuit is chosen.
+    const Circuit& circuit() const;
+    Design design() const { return DesignOf(circuit(), designVariant); }
 
     Platform& platform;
     const FontSet& fonts;

@@ -71,7 +71,7 @@ float Squared(float v) { return v * v; }
 
 // What a variant reads of the design: Ck against the input resistance,
 // and the gain that makes u2 of the part of the input past Ck.
-struct Stage {
+struct ResponseStage {
     FrequencyVariant variant;
     const DesignRecord& r;
 
@@ -129,7 +129,7 @@ void DrawFrequencyResponse(Program& p, FrequencyVariant variant) {
 std::vector<FrequencyPoint> FrequencyResponsePoints(FrequencyVariant variant, const DesignRecord& record,
                                                     float maxU2pp, float gridStep) {
     constexpr float pi = kPi;
-    const Stage stage{variant, record};
+    const ResponseStage stage{variant, record};
     const float Rin = stage.InputResistance();
     const float swing = stage.InputSwingScaled(maxU2pp);
     const float base = stage.PhaseBase();
@@ -176,7 +176,7 @@ void DrawFrequencyResponseFrame(Program& p) {
     }
     DrawText(p, {kUBTextY, kPlotLeft, Label, 1, "UB=" + p.record.UBText + "V"}, c.fgBlue);
     DrawTexts(p, kLabels);
-    DrawTexts(p, PhaseLabels(p.circuitNumber));
+    if (const Circuit* circuit = FindCircuit(p.circuitNumber)) DrawTexts(p, PhaseLabels(circuit->stage));
 }
 
 void DrawSourceFrequencyResponse(Program& p) { DrawFrequencyResponse(p, FrequencyVariant::Source); }
@@ -195,13 +195,13 @@ void PlayToneCue(Program& p) {
 
 std::span<const ScreenText> FrequencyResponseLabels() { return kLabels; }
 
-std::span<const ScreenText> PhaseLabels(int circuit) {
-    switch (circuit) {
-        case 1: case 4: case 7: return kLaggingPhase;
-        case 2: case 5: case 8: return kLeadingPhase;
-        case 3: case 6: case 9: return std::span(kLeadingPhase).first(3);  // no caption
-        default: return {};
+std::span<const ScreenText> PhaseLabels(Stage stage) {
+    switch (stage) {
+        case Stage::Source: return kLaggingPhase;
+        case Stage::Drain: return kLeadingPhase;
+        case Stage::Gate: return std::span(kLeadingPhase).first(3);  // no caption
     }
+    return {};
 }
 
 void AddFrequencyResponseTexts(std::vector<ScreenText>& out) {

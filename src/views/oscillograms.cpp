@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "calculator/design/picture_format.h"
+#include "design/picture_format.h"
 #include "ui/frame.h"
 #include "ui/program.h"
 
@@ -266,7 +266,7 @@ void DrawSourceOscillogram(Program& p) {
     const VoltScale scale = ScaleOf(r.UB);
     const float yD = DrawDrainLevel(p, scale);
 
-    const float yG = p.circuitNumber == 7 ? LevelOf(scale, r.UG0) : kJfetGateLevel;
+    const float yG = p.design() == Design::SourceEnhancement ? LevelOf(scale, r.UG0) : kJfetGateLevel;
     DrawLevelLabels(p, yG, r.UG0, kSourceGateLabels);
     DrawLevel(p, yG, kPlotRight, c.fgDarkGrey);
 

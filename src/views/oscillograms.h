@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "calculator/design/design_record.h"
+#include "design/design_record.h"
 #include "ui/screen_text.h"
 
 namespace kanalsim {

@@ -82,7 +82,7 @@ void KeepNewCalculationCircuit(Program& p) {
 }
 
 void StartNewCalculation(Program& p) {
-    if (p.circuitNumber < 1 || p.circuitNumber > 9) return;
+    if (!FindCircuit(p.circuitNumber)) return;
     p.channelPolarity = p.newCalculationPolarity;
     p.channelPrefix = p.newCalculationPrefix;
     p.designVariant = p.newCalculationVariant;  // the main menu resets it

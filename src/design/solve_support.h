@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "calculator/design/solve.h"
+#include "design/solve.h"
 
 namespace kanalsim::solve {
 
