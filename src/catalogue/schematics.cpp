@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "design/circuit.h"
+#include "design/pi.h"
 #include "draw/turtle.h"
 #include "encyclopedia/fet_symbols.h"
 #include "ui/program.h"
@@ -118,8 +119,7 @@ struct CurveStep {
 const std::vector<CurveStep>& CurveSteps() {
     static const std::vector<CurveStep> steps = [] {
         std::vector<CurveStep> out;
-        const float pi = 3.1415927f;
-        const float angle_per_t = pi * 8 / 72;
+        const float angle_per_t = kPi * 8 / 72;
         for (float t = 0; t <= 18; t += 0.1f) out.push_back({t, 76 * std::sin(angle_per_t * t)});
         return out;
     }();

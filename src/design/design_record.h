@@ -12,10 +12,9 @@
 #include <string>
 #include <string_view>
 
-namespace kanalsim {
+#include "design/pi.h"
 
-// The single-precision value the program's arithmetic uses.
-inline constexpr float kPi = 3.1415927f;
+namespace kanalsim {
 
 struct DesignRecord {
     // Given values, in the units they are typed in.

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "design/pi.h"
 #include "encyclopedia/page_kit.h"
 #include "ui/program.h"
 
@@ -166,7 +167,7 @@ void AddMosTexts(std::vector<ScreenText>& out, float x, float y, const Structure
 void DrawJfetStructure(Program& p, const StructureArgs& a) {
     DrawStrings(p, kJfetStrings);
     const Screen& s = p.screen;
-    const float quarter = p.pi / 2;
+    const float quarter = kPi / 2;
     for (const QuarterArc& arc : kGateArcs)
         p.screen.Arc(At(s.originX, arc.centre.x), At(s.originY, arc.centre.y), 15,
                      static_cast<float>(arc.from) * quarter, static_cast<float>(arc.to) * quarter, p.colours.fgWhite);

@@ -75,7 +75,6 @@ struct Program {
     float plotOriginX = 0;
     float plotOriginY = 0;
     NoteTable notes;
-    float pi = 0;
     std::string versionMark;
     DesignRecord record;  // the one design of the run, kept across circuits
     bool designMeaningful = true;  // false when a result of the last design has no meaningful value
@@ -90,7 +89,6 @@ struct Program {
     // Signal views.
     Key resultMenuKey;   // the key that ended the result menu
     Key afterViewsKey;   // the key that ended the after-views menu
-    float maxU2pp = 0;   // V, largest undistorted output swing of the last oscillogram
     // The channel and variant the new calculation (F10) reopens its
     // circuit for: the main menu and the type pages draw their symbols by
     // switching channelPolarity, and the main menu resets designVariant,

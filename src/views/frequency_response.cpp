@@ -116,7 +116,9 @@ struct ResponseStage {
 
 void DrawFrequencyResponse(Program& p, FrequencyVariant variant) {
     const ColourScheme& c = p.colours;
-    for (const FrequencyPoint& point : FrequencyResponsePoints(variant, p.record, p.maxU2pp, ScaleOf(p.record.UB).gridStep)) {
+    // The swing the oscillogram beside it shows.
+    const float maxU2pp = variant == FrequencyVariant::Drain ? DrainMaxU2pp(p.record) : SourceMaxU2pp(p.record);
+    for (const FrequencyPoint& point : FrequencyResponsePoints(variant, p.record, maxU2pp, ScaleOf(p.record.UB).gridStep)) {
         if (std::isfinite(point.amplitudeY)) p.screen.SetPoint(point.x, point.amplitudeY, c.fgLightGreen);
         if (std::isfinite(point.phaseY)) p.screen.SetPoint(point.x, point.phaseY, c.fgYellow);
         p.platform.ServeTraps();

@@ -2,13 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
 
 #include "design/picture_format.h"
+#include "design/pi.h"
 #include "ui/frame.h"
 #include "ui/program.h"
 
@@ -94,18 +93,17 @@ void DrawTextAtLevel(Program& p, float y, int x, int colour, std::string_view te
 float LevelOf(const VoltScale& scale, float volts) { return static_cast<float>(kBottom) - scale.pxPerVolt * volts; }
 
 // "max. u2=" with the swing in "##.#".
-void DrawMaxU2(Program& p) {
-    DrawText(p, {kValueY, kMaxX, Label, 1, "max. u2=" + FormatPicture(p.maxU2pp, "##.#") + "Vss"},
+void DrawMaxU2(Program& p, float maxU2pp) {
+    DrawText(p, {kValueY, kMaxX, Label, 1, "max. u2=" + FormatPicture(maxU2pp, "##.#") + "Vss"},
              p.colours.fgLightGreen);
 }
 
 // The swings of the source and gate circuits: MaxU2pp from UD0 and URa,
 // the input swing in mVss and the display gain of its trace, returned.
-int DrawSwings(Program& p) {
-    p.maxU2pp = SourceMaxU2pp(p.record);
-    DrawMaxU2(p);
+int DrawSwings(Program& p, float maxU2pp) {
+    DrawMaxU2(p, maxU2pp);
     const int gain = DisplayGain(p.record.vu);
-    const float u1 = MaxU1pp(p.maxU2pp, p.record.vu);
+    const float u1 = MaxU1pp(maxU2pp, p.record.vu);
     DrawText(p, {kInputY, kMaxX, Label, 1, "max. u1=" + FormatPicture(1000.0f * u1, "####") + "mVss"},
              p.colours.fgCyan);
     const float shown = gain > 0 ? static_cast<float>(gain) : kUndefined;
@@ -113,36 +111,31 @@ int DrawSwings(Program& p) {
     return gain;
 }
 
-// The sample times and their sines for a given pi, worked out once: every
-// trace of every circuit runs through the same 1491 of them.
+// The sample times and their sines, worked out once: every trace of every
+// circuit runs through the same 1491 of them.
 struct SampleSines {
-    std::uint32_t piBits = 0;
-    bool filled = false;
     std::array<float, kSamples> t{}, sine{};
 };
 
-const SampleSines& SinesFor(float pi) {
-    thread_local SampleSines table;
-    std::uint32_t bits;  // by bits, so that even a NaN pi is recognised
-    std::memcpy(&bits, &pi, sizeof bits);
-    if (!table.filled || table.piBits != bits) {
+const SampleSines& Sines() {
+    static const SampleSines table = [] {
+        SampleSines s;
         for (int i = 0; i < kSamples; ++i) {
             const float t = 1.0f + 0.1f * static_cast<float>(i);
-            table.t[static_cast<std::size_t>(i)] = t;
-            table.sine[static_cast<std::size_t>(i)] = std::sin(2.0f * pi / 72.0f * t);
+            s.t[static_cast<std::size_t>(i)] = t;
+            s.sine[static_cast<std::size_t>(i)] = std::sin(2.0f * kPi / 72.0f * t);
         }
-        table.piBits = bits;
-        table.filled = true;
-    }
+        return s;
+    }();
     return table;
 }
 
 // The two traces: `points(a)` gives the y of u2 and of u1 for the
 // displacement a = SineAmplitude · GridStep · s of the sample s.
 template <typename Points>
-void DrawTraces(Program& p, const VoltScale& scale, Points points) {
-    const float amplitude = SineAmplitude(p.maxU2pp, p.record.UB) * scale.gridStep;
-    const SampleSines& sines = SinesFor(p.pi);
+void DrawTraces(Program& p, const VoltScale& scale, float maxU2pp, Points points) {
+    const float amplitude = SineAmplitude(maxU2pp, p.record.UB) * scale.gridStep;
+    const SampleSines& sines = Sines();
     for (std::size_t i = 0; i < kSamples; ++i) {
         const float t = sines.t[i];
         const float s = sines.sine[i];
@@ -270,9 +263,10 @@ void DrawSourceOscillogram(Program& p) {
     DrawLevelLabels(p, yG, r.UG0, kSourceGateLabels);
     DrawLevel(p, yG, kPlotRight, c.fgDarkGrey);
 
-    const int gain = DrawSwings(p);
+    const float maxU2pp = SourceMaxU2pp(r);
+    const int gain = DrawSwings(p, maxU2pp);
     // u2 falls while u1 rises: antiphase.
-    DrawTraces(p, scale, [&](float amplitude_s) {
+    DrawTraces(p, scale, maxU2pp, [&](float amplitude_s) {
         const float d = -amplitude_s;
         return std::pair{yD - d, InputTrace(yG, d, r.vu, gain)};
     });
@@ -287,12 +281,12 @@ void DrawDrainOscillogram(Program& p) {
     const float yG = LevelOf(scale, r.UG0);
     DrawLevel(p, yG, kPlotRight, c.fgDarkGrey);
 
-    p.maxU2pp = DrainMaxU2pp(r);
-    DrawMaxU2(p);
-    const float u1 = p.maxU2pp;  // gain 1
+    const float maxU2pp = DrainMaxU2pp(r);
+    DrawMaxU2(p, maxU2pp);
+    const float u1 = maxU2pp;  // gain 1
     DrawText(p, {kInputY, kMaxX, Label, 1, "max. u1=" + FormatPicture(u1, "##.#") + "Vss"}, c.fgCyan);
     // In phase, equal amplitude, u1 offset by the gate-source voltage.
-    DrawTraces(p, scale, [&](float amplitude_s) {
+    DrawTraces(p, scale, maxU2pp, [&](float amplitude_s) {
         const float d = -amplitude_s;
         return std::pair{yS + d, yG + d};
     });
@@ -311,9 +305,10 @@ void DrawGateOscillogram(Program& p) {
     DrawLevelLabels(p, yS, r.US0, kGateSourceLabels);
     DrawLevel(p, yS, kPlotRight, c.fgDarkGrey);
 
-    const int gain = DrawSwings(p);
+    const float maxU2pp = SourceMaxU2pp(r);
+    const int gain = DrawSwings(p, maxU2pp);
     // Both rise together: in phase.
-    DrawTraces(p, scale, [&](float amplitude_s) {
+    DrawTraces(p, scale, maxU2pp, [&](float amplitude_s) {
         const float d = amplitude_s;
         return std::pair{yD - d, InputTrace(yS, -d, r.vu, gain)};
     });
