@@ -86,8 +86,6 @@ TEST(TypePages, LeaveTheOriginsAtTheRightColumn) {
         RunScreen(page.id, run.program);
         EXPECT_EQ(run.program.screen.originX, 576) << page.name;
         EXPECT_EQ(run.program.screen.originY, page.symbolY) << page.name;
-        EXPECT_EQ(run.program.plotOriginX, 320) << page.name;
-        EXPECT_EQ(run.program.plotOriginY, 320) << page.name;
         EXPECT_EQ(run.program.channelPolarity, "p") << page.name;
     }
 }

@@ -48,13 +48,11 @@ void DrawTitle(Program& p, const CircuitTitle& t) {
 }
 
 void DrawTransferCharacteristic(Program& p) {
-    p.plotOriginX = kPlotX;
-    p.plotOriginY = kPlotY;
     const bool enhancement = p.circuit().fet == Fet::Enhancement;
     const bool n = p.channelPolarity == "n";
     const Plot plot = enhancement ? (n ? Plot::EnhancementTransferN : Plot::EnhancementTransferP)
                                   : (n ? Plot::TransferN : Plot::TransferP);
-    DrawPlot(p, plot, PlotPlace::CircuitScreen);
+    DrawPlot(p, plot, {kPlotX, kPlotY}, PlotPlace::CircuitScreen);
 }
 
 }  // namespace

@@ -163,22 +163,22 @@ const OutputPlot& OutputPlotOf(Plot plot) { return plot == Plot::OutputN ? kOutp
 
 // Title, then the pen start: a circle of radius 1 in colour 0, the screen
 // background, which leaves the current point at its centre.
-void BeginPlot(Program& p, const ScreenText& title, Point start) {
-    const float x = p.plotOriginX, y = p.plotOriginY;
+void BeginPlot(Program& p, PlotOrigin at, const ScreenText& title, Point start) {
+    const float x = at.x, y = at.y;
     DrawText(p, Placed(title, x, y));
     p.screen.Circle(x + static_cast<float>(start.x), y + static_cast<float>(start.y), 1, 0);
     p.turtle.Draw("C=fgWhite;");
 }
 
-void DrawTransferPlot(Program& p, const TransferPlot& plot, PlotPlace place) {
-    const float x = p.plotOriginX, y = p.plotOriginY;
+void DrawTransferPlot(Program& p, const TransferPlot& plot, PlotOrigin at, PlotPlace place) {
+    const float x = at.x, y = at.y;
     const ColourScheme& c = p.colours;
     if (place == PlotPlace::CircuitScreen) {
         const Segment& f = kTransferFrame;
         p.screen.Box(x + static_cast<float>(f.x1), y + static_cast<float>(f.y1), x + static_cast<float>(f.x2),
                      y + static_cast<float>(f.y2), c.fgWhite);
     }
-    BeginPlot(p, kTransferTitle, plot.start);
+    BeginPlot(p, at, kTransferTitle, plot.start);
     for (const std::string_view commands : plot.strings) p.turtle.Draw(commands);
     p.screen.Circle(x + static_cast<float>(plot.operatingPoint.x), y + static_cast<float>(plot.operatingPoint.y), 2,
                     c.fgYellow);
@@ -191,30 +191,23 @@ void DrawTransferPlot(Program& p, const TransferPlot& plot, PlotPlace place) {
     DrawPlaced(p, plot.labels, x, y);
 }
 
-void DrawOutputPlot(Program& p, const OutputPlot& plot) {
-    BeginPlot(p, kOutputTitle, plot.start);
+void DrawOutputPlot(Program& p, const OutputPlot& plot, PlotOrigin at) {
+    BeginPlot(p, at, kOutputTitle, plot.start);
     for (const std::string_view commands : plot.axes) p.turtle.Draw(commands);
     const bool enhancement = p.fetTypeKey == "m" && p.mosTypeKey == "a";
     p.turtle.Draw(enhancement ? "C=fgWhite;" : "C=fgRed;");
     for (const std::string_view commands : plot.upper) p.turtle.Draw(commands);
     p.turtle.Draw(plot.closing);
-    DrawPlaced(p, plot.labels, p.plotOriginX, p.plotOriginY);
+    DrawPlaced(p, plot.labels, at.x, at.y);
 }
 
 }  // namespace
 
-void DrawTransferCurveN(Program& p, PlotPlace place) { DrawTransferPlot(p, kTransferN, place); }
-void DrawTransferCurveP(Program& p, PlotPlace place) { DrawTransferPlot(p, kTransferP, place); }
-void DrawEnhancementTransferCurveN(Program& p, PlotPlace place) { DrawTransferPlot(p, kEnhancementN, place); }
-void DrawEnhancementTransferCurveP(Program& p, PlotPlace place) { DrawTransferPlot(p, kEnhancementP, place); }
-void DrawOutputCurvesN(Program& p) { DrawOutputPlot(p, kOutputN); }
-void DrawOutputCurvesP(Program& p) { DrawOutputPlot(p, kOutputP); }
-
-void DrawPlot(Program& p, Plot plot, PlotPlace place) {
+void DrawPlot(Program& p, Plot plot, PlotOrigin at, PlotPlace place) {
     if (const TransferPlot* transfer = TransferPlotOf(plot))
-        DrawTransferPlot(p, *transfer, place);
+        DrawTransferPlot(p, *transfer, at, place);
     else
-        DrawOutputPlot(p, OutputPlotOf(plot));
+        DrawOutputPlot(p, OutputPlotOf(plot), at);
 }
 
 void AddPlotTexts(std::vector<ScreenText>& out, Plot plot, float x, float y) {

@@ -59,11 +59,10 @@ void DrawColumn(Program& p, const TypePageLayout& page, const TypePageColumn& co
 }
 
 void DrawPlots(Program& p, const TypePageColumn& column, const ColumnFrame& frame) {
-    p.plotOriginX = frame.plotX;
-    p.plotOriginY = frame.plotY;
-    DrawPlot(p, column.transfer);
-    DrawPlot(p, frame.output);
-    DrawPlaced(p, column.curveLabels, p.plotOriginX, p.plotOriginY);
+    const PlotOrigin at{frame.plotX, frame.plotY};
+    DrawPlot(p, column.transfer, at);
+    DrawPlot(p, frame.output, at);
+    DrawPlaced(p, column.curveLabels, at.x, at.y);
 }
 
 // Keys typed while the page was drawn go with the one that leaves it.

@@ -71,9 +71,6 @@ struct Program {
     // the output plots read them, stale ones included.
     Key fetTypeKey;
     Key mosTypeKey;
-    // Where the characteristic-curve plots are placed.
-    float plotOriginX = 0;
-    float plotOriginY = 0;
     NoteTable notes;
     std::string versionMark;
     DesignRecord record;  // the one design of the run, kept across circuits
