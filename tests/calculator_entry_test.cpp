@@ -248,7 +248,7 @@ TEST(ValueEntry, OnlyLowerCaseJStartsTheCalculation) {
     }
     CircuitRun confirmed(1, "n", kSourceExample + "j<Enter>");  // Enter in the result menu
     EXPECT_EQ(confirmed.Run(), ScreenId::MainMenu);
-    EXPECT_EQ(confirmed.run.program.confirmKey, "j");
+    EXPECT_TRUE(confirmed.run.program.finishedDesign) << "\"j\" confirmed the design";
     EXPECT_EQ(confirmed.record().Ra, 5000);
 }
 
@@ -259,7 +259,6 @@ TEST(ValueEntry, CalculatePromptBlinksUntilAKeyAndClearsTheKeyLine) {
     const double start = run.backend.Now();
     ASSERT_LT(start, 0.6);
     EXPECT_EQ(AskCalculate(p), "j");
-    EXPECT_EQ(p.confirmKey, "j");
     // Passes of 0.3 s on and 0.3 s off from the start; the key pressed
     // during the second is read by the third, which is completed.
     EXPECT_NEAR(run.backend.Now() - start, 1.8, 1e-9);

@@ -61,7 +61,7 @@ TEST(ScreenLoop, ATransferUnwindsToTheLoopAndContinuesThere) {
     run.backend.ArmTrap(TrapKey::F10);
     run.backend.SetTrapHandler(TrapKey::F10, [] { throw ScreenTransfer(ScreenId::ConfirmExit); });
     run.RunToEnd();
-    EXPECT_EQ(run.program.exitKey, "j");
+    // "j" answered the exit question: its closing tones.
     EXPECT_EQ(run.backend.ToneLog(), "698 3\n440 3\n1046 5\n1046 3\n440 3\n698 5\n");
 }
 
@@ -72,7 +72,11 @@ TEST(ScreenLoop, ThousandsOfTransfersDoNotGrowTheStack) {
     run.backend.ArmTrap(TrapKey::F10);
     run.backend.SetTrapHandler(TrapKey::F10, [] { throw ScreenTransfer(ScreenId::ConfirmExit); });
     run.RunToEnd();  // would overflow the stack if each transfer nested a call
-    EXPECT_EQ(run.program.exitKey, "j");
+    // "j" answered the last exit question: its closing tones end the log.
+    const std::string tones = run.backend.ToneLog();
+    const std::string closing = "1046 3\n440 3\n698 5\n";
+    ASSERT_GE(tones.size(), closing.size());
+    EXPECT_EQ(tones.substr(tones.size() - closing.size()), closing);
 }
 
 TEST(ScreenRegistry, EachIdIsRegisteredOnceWithARunFunctionAndAName) {

@@ -11,6 +11,7 @@
 #include "app/main_menu.h"
 #include "ui/frame.h"
 #include "platform/image/png.h"
+#include "platform/wait_for_key.h"
 #include "support/probe.h"
 #include "support/shell_fixture.h"
 #include "support/temp_dir.h"
@@ -229,7 +230,7 @@ TEST(Notes, TheOtherNotesKeySwitchesAndAnyKeyCloses) {
     const std::string shot = dir.File("printing.png");
     ShellRun run("<F1><F2><shot " + shot + ">kx");
     EXPECT_EQ(RunScreen(ScreenId::MainMenu, run.program), ScreenId::MainMenu);
-    EXPECT_EQ(run.program.menuKey, "x");
+    EXPECT_THROW(WaitForKey(run.program.platform), InputEnded) << "\"k\" closed the notes, the menu took \"x\"";
     // The printing notes were up: their commands are blue.
     const RgbImage printing = ReadPng(shot);
     int blue = 0;
@@ -241,7 +242,7 @@ TEST(Notes, TheOtherNotesKeySwitchesAndAnyKeyCloses) {
 TEST(Notes, TheSameNotesKeyClosesThePanel) {
     ShellRun run("<F1><F1>x");
     EXPECT_EQ(RunScreen(ScreenId::MainMenu, run.program), ScreenId::MainMenu);
-    EXPECT_EQ(run.program.menuKey, "x");
+    EXPECT_THROW(WaitForKey(run.program.platform), InputEnded) << "the second F1 closed the notes, the menu took \"x\"";
     EXPECT_TRUE(run.backend.TrapArmed(TrapKey::F1));
     EXPECT_TRUE(run.backend.TrapArmed(TrapKey::F2));
 }
@@ -283,7 +284,8 @@ TEST(Shell, ThousandsOfMenuRoundTripsRunInOneLoop) {
 TEST(Shell, ExitConfirmedEndsTheRun) {
     ShellRun run("<Enter>j");
     run.RunToEnd();
-    EXPECT_EQ(run.program.exitKey, "j");
+    // "j" plays the closing tones; any other key would end without them.
+    EXPECT_EQ(run.backend.ToneLog(), "698 3\n440 3\n1046 5\n1046 3\n440 3\n698 5\n");
 }
 
 }  // namespace

@@ -28,9 +28,7 @@ TEST_P(Tour, FromTheMainMenuThroughTheViewsBackToTheMainMenu) {
     const Program& p = run.program;
     EXPECT_EQ(p.circuitNumber, c.circuit);
     EXPECT_EQ(p.designVariant, 0) << "the main menu was drawn again";
-    EXPECT_EQ(p.confirmKey, "j");
-    EXPECT_EQ(p.resultMenuKey, "o");
-    EXPECT_EQ(p.afterViewsKey, key::Char(key::kEnter));
+    EXPECT_TRUE(p.finishedDesign) << "\"j\" confirmed the design";
     EXPECT_TRUE(p.designMeaningful);
     EXPECT_GT(p.record.Ra, 0);
     EXPECT_GT(p.record.rausg, 0);

@@ -11,6 +11,7 @@
 
 #include "app/shell.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/wait_for_key.h"
 #include "support/probe.h"
 #include "support/text_probe.h"
 #include "support/views_fixture.h"
@@ -54,7 +55,7 @@ TEST(ResultStage, OnlyLowerCaseOShowsTheViewsAndEveryOtherKeyGoesOnWithoutThem) 
         EXPECT_EQ(run.Run(), ScreenId::MainMenu) << c.key;
         EXPECT_EQ(run.ViewsDrawn(), c.views) << c.key;
         EXPECT_EQ(run.backend.ToneLog(), c.views ? std::string("beep\n") + kCueTones : "beep\n") << c.key;
-        EXPECT_EQ(run.program.afterViewsKey, "x") << c.key;
+        EXPECT_THROW(WaitForKey(run.program.platform), InputEnded) << c.key << ": \"x\" ended the after-views menu, the line took the rest";
         EXPECT_TRUE(ShowsText(run.pixels(), AfterViewsLegend()[2], run.program.colours.legendInk)) << c.key;
         // The after-views key was no Enter: the views (or the panel) stay.
         EXPECT_EQ(CountColour(run.pixels(), 4, Corners(428, 157, 638, 333)), 0) << c.key;
@@ -64,8 +65,8 @@ TEST(ResultStage, OnlyLowerCaseOShowsTheViewsAndEveryOtherKeyGoesOnWithoutThem) 
 TEST(ResultStage, EnterInTheResultMenuReturnsAtOnce) {
     StageRun run("<Enter>x");
     EXPECT_EQ(run.Run(), ScreenId::MainMenu);
-    EXPECT_EQ(run.program.resultMenuKey, key::Char(key::kEnter));
-    EXPECT_TRUE(run.program.afterViewsKey.empty());
+    EXPECT_FALSE(ShowsText(run.pixels(), AfterViewsLegend()[2], run.program.colours.legendInk))
+        << "the after-views menu was shown";
     EXPECT_FALSE(run.ViewsDrawn());
     EXPECT_TRUE(ShowsText(run.pixels(), ResultMenuLegend()[2], run.program.colours.legendInk));
     EXPECT_TRUE(run.program.platform.KeyWaiting()) << "the stage took a key after Enter";
@@ -100,7 +101,6 @@ TEST(ResultMenu, BeepsThenArmsF10) {
     EXPECT_EQ(ShowResultMenu(run.program), "x");
     EXPECT_EQ(run.backend.ToneLog(), "beep\n");
     EXPECT_TRUE(run.program.platform.TrapArmed(TrapKey::F10));
-    EXPECT_EQ(run.program.resultMenuKey, "x");
     for (const ScreenText& text : ResultMenuLegend())
         EXPECT_TRUE(ShowsText(run.pixels(), text, run.program.colours.*text.ink)) << text.utf8;
 }

@@ -146,15 +146,14 @@ ScreenId ShowMainMenu(Program& p) {
     }
 
     const PromptPlace& mark = kMenuMark;
-    p.menuKey = BlinkUntilKey(p, mark,
-                              {ReadStep(), ShowStep("?", c.hintColour), WaitStep(0.2),
-                               ShowStep("?", c.bgLightGrey), WaitStep(0.2)});
+    const Key k = BlinkUntilKey(p, mark,
+                                {ReadStep(), ShowStep("?", c.hintColour), WaitStep(0.2),
+                                 ShowStep("?", c.bgLightGrey), WaitStep(0.2)});
     p.text.TextOut(mark.y, mark.x, c.bgLightGrey, mark.font, mark.mode, "?");
     // The key itself; a control key shows its own glyph (Enter: glyph 13).
-    p.text.TextOutCp437(mark.y, mark.x, c.hintColour, mark.font, mark.mode, p.menuKey);
+    p.text.TextOutCp437(mark.y, mark.x, c.hintColour, mark.font, mark.mode, k);
     p.platform.Wait(0.5);
 
-    const Key& k = p.menuKey;
     if (k == "f" || k == "F") return ScreenId::ColourMenu;
     if (k == "u" || k == "U") return ScreenId::FetTypeOverview;
     if (k == "s" || k == "S") return ScreenId::AskChannel;
@@ -187,10 +186,9 @@ ScreenId ConfirmExit(Program& p) {
     p.PlayNote(p.notes.C6, 5);
     DrawTexts(p, kExitQuestion);
 
-    p.exitKey = BlinkUntilKey(p, kExitMark,
-                              {ReadStep(), ShowStep("?", c.fgRed), WaitStep(0.2), ShowStep("?", c.bgLightGrey),
-                               ShowStep("¿", c.fgRed), WaitStep(0.2), ShowStep("¿", c.bgLightGrey)});
-    const Key& k = p.exitKey;
+    const Key k = BlinkUntilKey(p, kExitMark,
+                                {ReadStep(), ShowStep("?", c.fgRed), WaitStep(0.2), ShowStep("?", c.bgLightGrey),
+                                 ShowStep("¿", c.fgRed), WaitStep(0.2), ShowStep("¿", c.bgLightGrey)});
     if (k == "j" || k == "J" || k == key::Char(key::kEnter)) {
         p.PlayNote(p.notes.C6, 3);
         p.PlayNote(p.notes.A4, 3);

@@ -24,8 +24,7 @@ struct DesignForm {
 
 const DesignForm& DesignFormOf(Design design);
 
-// Header, template and fields of the program's design, then the
-// confirmation prompt.
+// Header, template and fields of the program's design.
 EntryOutcome EnterDesign(Program& program);
 // The result operation of the program's design on program.record: fills
 // the template and keeps the results in the record.

@@ -31,7 +31,7 @@ inline constexpr int kRuleBottom = 463;
 void DrawEntryFrame(Program& program);
 
 // "Berechnung durchführen  j/n" with its blinking "?" until a key comes;
-// the key is kept in program.confirmKey and returned.
+// the key is returned.
 Key AskCalculate(Program& program);
 
 // Only a lower-case "j" starts the calculation.

@@ -202,7 +202,6 @@ EntryOutcome RunFieldEntry(Program& p, std::span<const FieldStep> steps) {
         if (step.after) step.after(p);
         if (IsSuggestionField(step.field)) DrawLowerHints(p);
     }
-    AskCalculate(p);
     return EntryOutcome::Completed;
 }
 

@@ -72,7 +72,7 @@ struct FieldStep {
 
 // The entry of a family after its header and template: the selection
 // criteria, the grid text in fgYellow, the fields in order (the lower
-// hints of the circuit follow the suggestion field), then AskCalculate.
+// hints of the circuit follow the suggestion field).
 // Ends at the first 0 in a plain field.
 EntryOutcome RunFieldEntry(Program& program, std::span<const FieldStep> steps);
 

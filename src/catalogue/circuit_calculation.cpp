@@ -21,7 +21,7 @@ ScreenId RunCircuitCalculation(Program& p) {
         case EntryOutcome::Abandoned: return ScreenId::CircuitScreen;
         case EntryOutcome::Completed: break;
     }
-    if (!ConfirmsCalculation(p.confirmKey)) return ScreenId::CircuitScreen;
+    if (!ConfirmsCalculation(AskCalculate(p))) return ScreenId::CircuitScreen;
     SolveDesign(p);
     p.finishedDesign = FinishedDesign{.circuitNumber = p.circuitNumber,
                                       .variant = p.designVariant,

@@ -256,11 +256,11 @@ ScreenId ShowCircuitOverview(Program& p) {
 
     platform.SetTrapHandler(TrapKey::Right, [&p] { SelectDividerVariant(p); });
     platform.SetTrapHandler(TrapKey::Left, [&p] { SelectBasicVariant(p); });
-    p.selectionKey = ReadSelectionKey(p);
+    const Key selection = ReadSelectionKey(p);
 
-    if (p.selectionKey == key::Char(key::kEnter)) return ScreenId::MainMenu;
-    p.circuitNumber = CircuitNumberOf(p.selectionKey);
-    p.text.TextOutCp437(kLegendY, kKeyEchoX, c.hintColour, Menu, 1, p.selectionKey);
+    if (selection == key::Char(key::kEnter)) return ScreenId::MainMenu;
+    p.circuitNumber = CircuitNumberOf(selection);
+    p.text.TextOutCp437(kLegendY, kKeyEchoX, c.hintColour, Menu, 1, selection);
     s.SetInk(c.fgWhite);
     if (FindCircuit(p.circuitNumber)) return ScreenId::CircuitScreen;
     return ScreenId::MainMenu;

@@ -78,14 +78,7 @@ struct Program {
     // The last design confirmed with "j" and solved: what a netlist is
     // made of. An entry abandoned later leaves it as it was.
     std::optional<FinishedDesign> finishedDesign;
-    Key confirmKey;       // the key that answered "Berechnung durchführen  j/n"
-    Key menuKey;
-    Key exitKey;
-    Key selectionKey;  // the key that ended the circuit overview
 
-    // Signal views.
-    Key resultMenuKey;   // the key that ended the result menu
-    Key afterViewsKey;   // the key that ended the after-views menu
     // The channel and variant the new calculation (F10) reopens its
     // circuit for: the main menu and the type pages draw their symbols by
     // switching channelPolarity, and the main menu resets designVariant,

@@ -62,8 +62,7 @@ Key ShowResultMenu(Program& p) {
     p.platform.ArmTrap(TrapKey::F10);
     DrawTexts(p, kResultMenuLegend);
     InstallNewCalculation(p);
-    p.resultMenuKey = BlinkKeyLoop(p);
-    return p.resultMenuKey;
+    return BlinkKeyLoop(p);
 }
 
 Key ShowAfterViewsMenu(Program& p) {
@@ -71,8 +70,7 @@ Key ShowAfterViewsMenu(Program& p) {
     DrawTexts(p, kAfterViewsLegend);
     p.platform.ArmTrap(TrapKey::F10);  // armed already after a result menu
     InstallNewCalculation(p);
-    p.afterViewsKey = BlinkKeyLoop(p);
-    return p.afterViewsKey;
+    return BlinkKeyLoop(p);
 }
 
 void KeepNewCalculationCircuit(Program& p) {

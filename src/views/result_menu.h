@@ -20,10 +20,10 @@ struct Program;
 
 // Beeps, arms F10, draws the legend over the bottom bar as the worked
 // solution left it, installs the new calculation and runs the key loop.
-// The key is kept in resultMenuKey; F10 never comes back.
+// Returns the key; F10 never comes back.
 Key ShowResultMenu(Program& program);
 // Clears x 1 to 550 of the bottom bar, draws its legend, installs the new
-// calculation again and runs the key loop; the key is kept in afterViewsKey.
+// calculation again and runs the key loop; returns the key.
 Key ShowAfterViewsMenu(Program& program);
 
 // Reads a key at the start of each 0.4 s blink of the "?" behind
