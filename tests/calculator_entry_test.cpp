@@ -44,7 +44,7 @@ TEST(ValueEntry, EnterAloneInUgsRedrawsTheSameCircuitAndAsksAnew) {
         EXPECT_GT(CountColour(abandoned.px(), abandoned.colours().fgYellow, Corners(82, 194, 120, 202)), 0)
             << "UB is in the header before the redraw";
         EXPECT_EQ(abandoned.RunUntil(ScreenId::MainMenu), ScreenId::MainMenu);
-        EXPECT_EQ(abandoned.run.program.circuitNumber, circuit);
+        EXPECT_EQ(abandoned.run.program.learner.circuitNumber, circuit);
         // The picture is that of a first entry of the same circuit: the
         // header values and labels typed before are gone.
         CircuitRun fresh(circuit, "n", "<Enter>");
@@ -55,8 +55,8 @@ TEST(ValueEntry, EnterAloneInUgsRedrawsTheSameCircuitAndAsksAnew) {
 
 TEST(ValueEntry, ZeroInAPlainFieldKeepsTheFieldsTypedBefore) {
     CircuitRun c(1, "n", Fields({"20", "3", "2", "", "0"}));
-    c.run.program.record.rDS = 33;
-    c.run.program.record.S_AV = 0.007f;
+    c.run.program.learner.record.rDS = 33;
+    c.run.program.learner.record.S_AV = 0.007f;
     EXPECT_EQ(c.Run(), ScreenId::CircuitScreen);
     const DesignRecord& r = c.record();
     EXPECT_EQ(r.UB, 20);
@@ -248,7 +248,7 @@ TEST(ValueEntry, OnlyLowerCaseJStartsTheCalculation) {
     }
     CircuitRun confirmed(1, "n", kSourceExample + "j<Enter>");  // Enter in the result menu
     EXPECT_EQ(confirmed.Run(), ScreenId::MainMenu);
-    EXPECT_TRUE(confirmed.run.program.finishedDesign) << "\"j\" confirmed the design";
+    EXPECT_TRUE(confirmed.run.program.learner.finishedDesign) << "\"j\" confirmed the design";
     EXPECT_EQ(confirmed.record().Ra, 5000);
 }
 

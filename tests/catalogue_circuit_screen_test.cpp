@@ -19,10 +19,9 @@ namespace {
 // calculation, or run with the key script going on from there.
 struct CircuitRun {
     CircuitRun(int circuit, int variant, const char* channel, std::string_view script = "<Enter>") : run(script) {
-        run.program.circuitNumber = circuit;
-        run.program.designVariant = variant;
-        run.program.channelPolarity = channel;
-        run.program.channelPrefix = channel[0] == 'n' ? "N-" : "P-";
+        run.program.learner.circuitNumber = circuit;
+        run.program.learner.variant = variant;
+        run.program.learner.channel = std::string_view(channel) == "p" ? Channel::P : Channel::N;
     }
     ScreenId Run() { return RunScreen(ScreenId::CircuitScreen, run.program); }
     void Draw() { DrawCircuitScreen(run.program); }

@@ -72,7 +72,7 @@ const TerminalSet& TerminalsOf(const CircuitDrawing& d) {
 class SchematicTest : public ::testing::Test {
 protected:
     SchematicTest() {
-        p.channelPolarity = "n";
+        p.learner.channel = Channel::N;
         p.screen.SetInk(p.colours.fgWhite);
         PlaceAt(kOrigin);
     }
@@ -106,7 +106,7 @@ TEST_P(SchematicForm, SymbolLeavesThePenWhereTheSchematicStarts) {
     d.terminals(p);
     p.screen.Circle(p.screen.originX + static_cast<float>(d.circleOffset.x),
                     p.screen.originY + static_cast<float>(d.circleOffset.y), 15);
-    d.symbol(p.turtle, p.channelPolarity);
+    d.symbol(p.turtle, PolarityOf(p.learner.channel));
     EXPECT_EQ(p.screen.CurrentPoint(), (Point{kOrigin.x + form.pen.x, kOrigin.y + form.pen.y}));
     EXPECT_EQ(p.turtle.Angle(), 0);
 }
@@ -263,7 +263,7 @@ TEST_F(SchematicTest, SignBeforeUbFollowsTheChannel) {
     for (const SignCase& c : cases) {
         for (const auto& [polarity, sign] : {std::pair{"n", "+"}, std::pair{"p", "-"}}) {
             PlaceAt(kOrigin);
-            p.channelPolarity = polarity;
+            p.learner.channel = std::string_view(polarity) == "p" ? Channel::P : Channel::N;
             DrawCircuit(p, CircuitDrawingOf(c.circuit, c.variant));
             const ScreenText shown{kOrigin.y + c.sign.y, kOrigin.x + c.sign.x, Running, 1, sign};
             EXPECT_TRUE(ShowsText(pixels(), shown, p.colours.fgWhite)) << "circuit " << c.circuit << "/" << c.variant;

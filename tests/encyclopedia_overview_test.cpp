@@ -91,7 +91,7 @@ TEST(TypeOverview, F1IsAPlainKeyUntilTheMainMenuArmsItAgain) {
     EXPECT_NO_THROW(next = run.RunUntil(ScreenId::MainMenu, ScreenId::MainMenu));
     EXPECT_EQ(next, ScreenId::MainMenu);
     EXPECT_EQ(run.program.fetTypeKey, key::FunctionKey(1));
-    EXPECT_EQ(run.program.channelPolarity, key::FunctionKey(1));
+    EXPECT_EQ(run.program.learner.channel, Channel::N) << "a wrong channel key chooses none";
     ShellRun back("u<Enter>");
     back.RunToEnd();
     EXPECT_TRUE(back.program.platform.TrapArmed(TrapKey::F1));

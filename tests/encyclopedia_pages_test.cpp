@@ -86,7 +86,7 @@ TEST(TypePages, LeaveTheOriginsAtTheRightColumn) {
         RunScreen(page.id, run.program);
         EXPECT_EQ(run.program.screen.originX, 576) << page.name;
         EXPECT_EQ(run.program.screen.originY, page.symbolY) << page.name;
-        EXPECT_EQ(run.program.channelPolarity, "p") << page.name;
+        EXPECT_EQ(run.program.learner.channel, Channel::N) << page.name << ": its P-channel symbols choose no channel";
     }
 }
 

@@ -305,7 +305,7 @@ TEST_F(SdlNetlistTest, F9SavesTheProgramsLastFinishedDesign) {
     EXPECT_EQ(Title(), kPlainTitle);
 
     const FinishedDesign design{1, 0, false, true, SolveDesign(Design::Source, Enter(Design::Source, Typed{})).record};
-    program.finishedDesign = design;
+    program.learner.finishedDesign = design;
     PressF9Between();
     const std::vector<std::string> files = Shots();
     ASSERT_EQ(files.size(), 1u);
@@ -314,7 +314,7 @@ TEST_F(SdlNetlistTest, F9SavesTheProgramsLastFinishedDesign) {
 
     FinishedDesign meaningless = design;
     meaningless.meaningful = false;
-    program.finishedDesign = meaningless;
+    program.learner.finishedDesign = meaningless;
     PressF9Between();
     EXPECT_EQ(Title(), kNetlistFailed + MakeNetlist(meaningless).refusal);
     EXPECT_EQ(Shots().size(), 1u);

@@ -65,11 +65,11 @@ TEST(MainMenu, ResetsOriginAndVariantEachTimeItIsDrawn) {
     ShellRun run("x");
     run.program.screen.originX = 100;
     run.program.screen.originY = 50;
-    run.program.designVariant = 1;
+    run.program.learner.variant = 1;
     RunScreen(ScreenId::MainMenu, run.program);
     EXPECT_EQ(run.program.screen.originX, 0);
     EXPECT_EQ(run.program.screen.originY, 0);
-    EXPECT_EQ(run.program.designVariant, 0);
+    EXPECT_EQ(run.program.learner.variant, 0);
 }
 
 TEST(MainMenu, EnterEchoesGlyph13) {
@@ -87,19 +87,23 @@ TEST(MainMenu, EnterEchoesGlyph13) {
 }
 
 TEST(ChannelPrompt, TakesOnlyLowerCaseNAndP) {
+    // Each from either channel: a wrong key leaves the channel chosen before.
     const struct {
         const char* script;
         ScreenId next;
-        const char* prefix;
+        const char* prefix;  // nullptr: the channel before
     } cases[] = {
         {"n", ScreenId::CircuitOverview, "N-"}, {"p", ScreenId::CircuitOverview, "P-"},
-        {"N", ScreenId::MainMenu, ""},          {"P", ScreenId::MainMenu, ""},
-        {"<Enter>", ScreenId::MainMenu, ""},    {"x", ScreenId::MainMenu, ""},
+        {"N", ScreenId::MainMenu, nullptr},     {"P", ScreenId::MainMenu, nullptr},
+        {"<Enter>", ScreenId::MainMenu, nullptr}, {"x", ScreenId::MainMenu, nullptr},
     };
     for (const auto& c : cases) {
-        ShellRun run(c.script);
-        EXPECT_EQ(RunScreen(ScreenId::AskChannel, run.program), c.next) << c.script;
-        EXPECT_EQ(run.program.channelPrefix, c.prefix) << c.script;
+        for (const Channel before : {Channel::N, Channel::P}) {
+            ShellRun run(c.script);
+            run.program.learner.channel = before;
+            EXPECT_EQ(RunScreen(ScreenId::AskChannel, run.program), c.next) << c.script;
+            EXPECT_EQ(PrefixOf(run.program.learner.channel), c.prefix ? c.prefix : PrefixOf(before)) << c.script;
+        }
     }
 }
 

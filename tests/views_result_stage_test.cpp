@@ -165,7 +165,7 @@ TEST(NewCalculation, F10AnywhereInTheStageReopensTheCircuitScreen) {
 TEST(NewCalculation, DoesNothingOutsideCircuitsOneToNine) {
     for (const int circuit : {0, 10, -1}) {
         StageRun run("<F10>x");
-        run.program.circuitNumber = circuit;
+        run.program.learner.circuitNumber = circuit;
         EXPECT_EQ(ShowResultMenu(run.program), "x") << circuit;
     }
 }
@@ -177,9 +177,9 @@ TEST(NewCalculation, F10InTheMainMenuReopensForTheChannelOfTheDesign) {
     EXPECT_EQ(run.Run(), ScreenId::MainMenu);
     const auto next = TransferOf([&] { RunScreen(ScreenId::MainMenu, run.program); });
     EXPECT_EQ(next, ScreenId::CircuitScreen);
-    EXPECT_EQ(run.program.channelPolarity, "n");
-    EXPECT_EQ(run.program.channelPrefix, "N-");
-    EXPECT_EQ(run.program.circuitNumber, 1);
+    EXPECT_EQ(run.program.learner.channel, Channel::N);
+    EXPECT_EQ(PrefixOf(run.program.learner.channel), "N-");
+    EXPECT_EQ(run.program.learner.circuitNumber, 1);
     // The main menu's notes keys do not follow into the circuit screen.
     EXPECT_FALSE(run.program.platform.TrapArmed(TrapKey::F1));
     EXPECT_FALSE(run.program.platform.TrapArmed(TrapKey::F2));
@@ -191,19 +191,19 @@ TEST(NewCalculation, KeepsTheChannelOfTheCircuitOpenedLast) {
     // Another circuit opened for "p" from the overview keeps its own channel.
     PutExample(run.program, ExampleOf(4), "p");
     KeepNewCalculationCircuit(run.program);
-    run.program.channelPolarity = "n";  // as a symbol drawing might leave it
+    run.program.learner.channel = Channel::N;  // as the channel prompt might leave it
     EXPECT_THROW(StartNewCalculation(run.program), ScreenTransfer);
-    EXPECT_EQ(run.program.channelPolarity, "p");
-    EXPECT_EQ(run.program.channelPrefix, "P-");
+    EXPECT_EQ(run.program.learner.channel, Channel::P);
+    EXPECT_EQ(PrefixOf(run.program.learner.channel), "P-");
 }
 
 TEST(NewCalculation, ReopensTheVariantTheMainMenuReset) {
     StageRun run("<Enter><F10>");
-    run.program.designVariant = 1;
+    run.program.learner.variant = 1;
     EXPECT_EQ(run.Run(), ScreenId::MainMenu);
     const auto next = TransferOf([&] { RunScreen(ScreenId::MainMenu, run.program); });
     EXPECT_EQ(next, ScreenId::CircuitScreen);
-    EXPECT_EQ(run.program.designVariant, 1) << "the divider design reopens as the divider variant";
+    EXPECT_EQ(run.program.learner.variant, 1) << "the divider design reopens as the divider variant";
 }
 
 // Presses F10 at a chosen serve point (a wait's or a ServeTraps' look at

@@ -80,11 +80,10 @@ constexpr SymbolColumn kSymbolColumns[] = {{542, "n"}, {609, "p"}};
 
 void DrawSymbolColumns(Program& p) {
     for (const SymbolColumn& column : kSymbolColumns) {
-        p.channelPolarity = column.polarity;
         for (const SymbolRow& row : kSymbolRows) {
             p.screen.Circle(column.x + p.screen.originX, static_cast<float>(row.y) + p.screen.originY, 15,
                             p.colours.fgWhite);
-            row.draw(p.turtle, p.channelPolarity);
+            row.draw(p.turtle, column.polarity);
         }
     }
 }
@@ -115,7 +114,7 @@ ScreenId ShowMainMenu(Program& p) {
     p.platform.ArmTrap(TrapKey::F2);
     s.Clear();
     s.originX = s.originY = 0;
-    p.designVariant = 0;
+    p.learner.variant = 0;
     s.SetInk(c.fgWhite);
     s.SetBackground(c.bgLightGrey);
 
@@ -163,20 +162,18 @@ ScreenId ShowMainMenu(Program& p) {
 
 ScreenId AskChannel(Program& p) {
     const ColourScheme& c = p.colours;
-    p.channelPolarity.clear();
     FillRect(p.screen, frame::kBottomBar, c.bgLightGrey);
     DrawVersionMark(p, &ColourScheme::fgWhite);
     DrawText(p, kChannelTexts[0]);
     p.screen.FillBox(75, frame::kBottomBar.top, 450, frame::kBottomBar.bottom, c.bgLightGrey);
     DrawText(p, kChannelTexts[1]);
 
-    p.channelPolarity = BlinkUntilKey(p, kChannelMark,
-                                      {ReadStep(), WaitStep(0.2), ShowStep("?", c.hintColour), WaitStep(0.2),
-                                       ShowStep("?", c.bgLightGrey)});
-    if (p.channelPolarity == "n") p.channelPrefix = "N-";
-    if (p.channelPolarity == "p") p.channelPrefix = "P-";
-    if (p.channelPolarity == "n" || p.channelPolarity == "p") return ScreenId::CircuitOverview;
-    return ScreenId::MainMenu;
+    const Key k = BlinkUntilKey(p, kChannelMark,
+                                {ReadStep(), WaitStep(0.2), ShowStep("?", c.hintColour), WaitStep(0.2),
+                                 ShowStep("?", c.bgLightGrey)});
+    if (k != "n" && k != "p") return ScreenId::MainMenu;
+    p.learner.channel = k == "p" ? Channel::P : Channel::N;
+    return ScreenId::CircuitOverview;
 }
 
 ScreenId ConfirmExit(Program& p) {

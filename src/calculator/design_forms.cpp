@@ -33,7 +33,7 @@ const DesignForm kForms[kDesignCount] = {
 const DesignForm& DesignFormOf(Design design) { return kForms[static_cast<int>(design)]; }
 
 EntryOutcome EnterDesign(Program& p) {
-    const Design design = p.design();
+    const Design design = p.learner.design();
     const DesignForm& form = DesignFormOf(design);
     DrawGivenHeader(p, HeaderFamilyOf(design));
     DrawSolutionTemplate(p, form.solutionTemplate());
@@ -41,8 +41,8 @@ EntryOutcome EnterDesign(Program& p) {
 }
 
 void SolveDesign(Program& p) {
-    const DesignForm& form = DesignFormOf(p.design());
-    const Solution solution = SolveDesign(p.design(), p.record);
+    const DesignForm& form = DesignFormOf(p.learner.design());
+    const Solution solution = SolveDesign(p.learner.design(), p.learner.record);
     ShowSolution(p, solution, form.fill(solution));
     DrawTexts(p, form.closingNote);
 }

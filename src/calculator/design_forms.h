@@ -26,7 +26,7 @@ const DesignForm& DesignFormOf(Design design);
 
 // Header, template and fields of the program's design.
 EntryOutcome EnterDesign(Program& program);
-// The result operation of the program's design on program.record: fills
+// The result operation of the program's design on program.learner.record: fills
 // the template and keeps the results in the record.
 void SolveDesign(Program& program);
 

@@ -53,16 +53,16 @@ constexpr Bar kSourceBars[] = {
 
 std::string Volts(const std::string& text) { return text + "V"; }
 
-void NoteSourceUB(Program& p) { DrawSchematicNote(p, {600, 32}, Volts(p.record.UBText)); }
+void NoteSourceUB(Program& p) { DrawSchematicNote(p, {600, 32}, Volts(p.learner.record.UBText)); }
 
 void NoteSourceUgs(Program& p) {
-    DrawSchematicNote(p, {500, 84}, Volts(SignedText(p.record.Ugs, GateSourceSign(p.channelPolarity, Fet::Enhancement), "#.#")));
+    DrawSchematicNote(p, {500, 84}, Volts(SignedText(p.learner.record.Ugs, GateSourceSign(PolarityOf(p.learner.channel), Fet::Enhancement), "#.#")));
     DrawSchematicNote(p, {563, 135}, "0V");
 }
 
 void NoteSourceID(Program& p) { DrawCurrentNote(p, {{570, 72}, {564, 80}, {565, 72}, kUprightCurrentArrow}); }
 
-void NoteSourceUD0(Program& p) { DrawSchematicNote(p, {563, 57}, Volts(p.record.UD0Text)); }
+void NoteSourceUD0(Program& p) { DrawSchematicNote(p, {563, 57}, Volts(p.learner.record.UD0Text)); }
 
 constexpr FieldStep kSourceFields[] = {
     {GivenField::UB, NoteSourceUB}, {GivenField::Ugs, NoteSourceUgs}, {GivenField::ID, NoteSourceID},

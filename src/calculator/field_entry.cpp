@@ -116,7 +116,7 @@ bool IsSuggestionField(GivenField field) {
     return field == GivenField::UD0 || field == GivenField::US0 || field == GivenField::UDS;
 }
 
-EntrySetting EntrySettingOf(const Program& p) { return {p.circuitNumber, p.designVariant, p.channelPolarity}; }
+EntrySetting EntrySettingOf(const Program& p) { return {p.learner.circuitNumber, p.learner.variant, PolarityOf(p.learner.channel)}; }
 
 FieldLayout FieldLayoutOf(const EntrySetting& s, GivenField field) {
     const char sign = Sign(s);
@@ -173,7 +173,7 @@ bool EnterField(Program& p, GivenField field) {
     float value = 0;
     if (suggestion) {
         Print(p, kSuggestionPromptCell, kSuggestionPrompt);
-        const float offered = SuggestionOf(s, field, p.record);
+        const float offered = SuggestionOf(s, field, p.learner.record);
         Print(p, layout.redisplayCell, FormatPicture(offered, layout.redisplayPicture));
         // No "?": the suggestion stays visible while the learner types.
         value = ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column, {.prompt = false}).value;
@@ -181,7 +181,7 @@ bool EnterField(Program& p, GivenField field) {
     } else {
         value = ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column).value;
         if (value == 0) {
-            p.record.*MemberOf(field) = value;
+            p.learner.record.*MemberOf(field) = value;
             return false;
         }
     }
@@ -189,8 +189,8 @@ bool EnterField(Program& p, GivenField field) {
     // under the value.
     Print(p, layout.labelCell, layout.label);
     Print(p, layout.redisplayCell, FormatPicture(value, layout.redisplayPicture));
-    Take(s, field, value, p.record);
-    DrawText(p, HeaderTextOf(s, field, p.record).Row());
+    Take(s, field, value, p.learner.record);
+    DrawText(p, HeaderTextOf(s, field, p.learner.record).Row());
     return true;
 }
 

@@ -60,7 +60,7 @@ FilledText HeaderTextOf(const EntrySetting& setting, GivenField field, const Des
 float SuggestionOf(const EntrySetting& setting, GivenField field, const DesignRecord& record);
 
 // One field: label, input, redisplay, the value with its derived values
-// into program.record, the header text. False when a plain field got 0
+// into program.learner.record, the header text. False when a plain field got 0
 // (the value 0 is kept in its field, nothing else is changed or drawn).
 bool EnterField(Program& program, GivenField field);
 

@@ -94,20 +94,20 @@ std::string Volts(const std::string& text) { return text + "V"; }
 
 // ---------------------------------------------------------------- schematic notes
 
-char Sign(const Program& p) { return ChannelSign(p.channelPolarity); }
+char Sign(const Program& p) { return ChannelSign(PolarityOf(p.learner.channel)); }
 
 void NoteBasicUB(Program& p) {
-    DrawSchematicNote(p, {600, 112}, Volts(p.record.UBText));
+    DrawSchematicNote(p, {600, 112}, Volts(p.learner.record.UBText));
     DrawSchematicNote(p, {520, 70}, "0V");
     DrawSchematicNote(p, {520, 135}, "0V");
 }
 
 // The source potential, Ugs above the grounded gate.
-void NoteBasicUgs(Program& p) { DrawSchematicNote(p, {490, 35}, Volts(SignedText(p.record.Ugs, Sign(p), "#.#"))); }
+void NoteBasicUgs(Program& p) { DrawSchematicNote(p, {490, 35}, Volts(SignedText(p.learner.record.Ugs, Sign(p), "#.#"))); }
 
 void NoteBasicID(Program& p) { DrawCurrentNote(p, {{520, 20}, {544, 20}, {515, 31}, kTurnedCurrentArrow}); }
 
-void NoteBasicUD0(Program& p) { DrawSchematicNote(p, {560, 35}, Volts(p.record.UD0Text)); }
+void NoteBasicUD0(Program& p) { DrawSchematicNote(p, {560, 35}, Volts(p.learner.record.UD0Text)); }
 
 constexpr FieldStep kBasicFields[] = {
     {GivenField::UB, NoteBasicUB}, {GivenField::Ugs, NoteBasicUgs}, {GivenField::ID, NoteBasicID},
@@ -130,24 +130,24 @@ constexpr ScreenText kURsAdvice[2][3] = {
 void NoteDividerID(Program& p) {
     DrawCurrentNote(p, {{520, 20}, {544, 20}, {517, 31}, kTurnedCurrentArrow});
     FillRect(p.screen, kURsAdviceBox, p.colours.bgLightGrey);
-    DrawTexts(p, kURsAdvice[p.channelPolarity == "p" ? 1 : 0]);
+    DrawTexts(p, kURsAdvice[p.learner.channel == Channel::P ? 1 : 0]);
 }
 
 }  // namespace
 
 void NoteGateDividerUB(Program& p) {
-    DrawSchematicNote(p, {599, 112}, Volts(p.record.UBText));
+    DrawSchematicNote(p, {599, 112}, Volts(p.learner.record.UBText));
     DrawSchematicNote(p, {560, 135}, "0V");
 }
 
 void NoteGateDividerURs(Program& p) {
     const char sign = Sign(p);
-    DrawSchematicNote(p, {490, 34}, Volts(SignedText(p.record.URs, sign, "#.#")));
-    const float UG0 = DividerGatePotential(p.record, p.design() == Design::GateEnhancement);
+    DrawSchematicNote(p, {490, 34}, Volts(SignedText(p.learner.record.URs, sign, "#.#")));
+    const float UG0 = DividerGatePotential(p.learner.record, p.learner.design() == Design::GateEnhancement);
     DrawSchematicNote(p, {533, 72}, Volts(FormatPicture(UG0, sign == '+' ? "+##.#" : " -##.#")));
 }
 
-void NoteGateDividerUD0(Program& p) { DrawSchematicNote(p, {563, 34}, Volts(p.record.UD0Text)); }
+void NoteGateDividerUD0(Program& p) { DrawSchematicNote(p, {563, 34}, Volts(p.learner.record.UD0Text)); }
 
 namespace {
 

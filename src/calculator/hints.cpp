@@ -87,7 +87,7 @@ constexpr std::span<const ScreenText> kResistorHints[kDesignCount] = {
     kReingSource, kReing, kReing, kRgGate, kRgDivider, kReing, kReing, kRgDivider,
 };
 
-void DrawResistorHint(Program& p) { DrawTexts(p, kResistorHints[static_cast<int>(p.design())]); }
+void DrawResistorHint(Program& p) { DrawTexts(p, kResistorHints[static_cast<int>(p.learner.design())]); }
 
 }  // namespace
 
@@ -102,14 +102,14 @@ std::vector<ScreenText> SelectionCriteriaTexts(const Circuit& circuit, bool nCha
 
 void DrawSelectionCriteria(Program& p) {
     FillRect(p.screen, entry::kHintPanel, p.colours.bgLightGrey);
-    DrawTexts(p, SelectionCriteriaTexts(p.circuit(), p.channelPolarity != "p"));
+    DrawTexts(p, SelectionCriteriaTexts(p.learner.circuit(), p.learner.channel != Channel::P));
 }
 
 void DrawSlopeHints(Program& p) { DrawSlopeBox(p, kSlopeFirst); }
 void DrawSlopeHintsEnhancement(Program& p) { DrawSlopeBox(p, kSlopeFirstEnhancement); }
 
 void DrawLowerHints(Program& p) {
-    if (p.circuit().fet == Fet::Enhancement) {
+    if (p.learner.circuit().fet == Fet::Enhancement) {
         DrawSlopeHintsEnhancement(p);
     } else {
         DrawSlopeHints(p);

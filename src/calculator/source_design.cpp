@@ -45,19 +45,19 @@ constexpr int kSourceY = 97, kSourceX = 560;
 constexpr CurrentNote kCurrent{{570, 72}, {564, 80}, {565, 72}, kUprightCurrentArrow};
 constexpr int kDrainY = 57, kDrainX = 563;
 
-char Sign(const Program& p) { return ChannelSign(p.channelPolarity); }
+char Sign(const Program& p) { return ChannelSign(PolarityOf(p.learner.channel)); }
 
-void AnnotateUB(Program& p) { DrawSchematicNote(p, {kUBX, kUBY}, p.record.UBText + "V"); }
+void AnnotateUB(Program& p) { DrawSchematicNote(p, {kUBX, kUBY}, p.learner.record.UBText + "V"); }
 
 void AnnotateUgs(Program& p) {
     // The source lies Ugs above ground, signed like the channel.
-    DrawSchematicNote(p, {kSourceX, kSourceY}, SignedText(p.record.Ugs, Sign(p), "#.#") + "V");
+    DrawSchematicNote(p, {kSourceX, kSourceY}, SignedText(p.learner.record.Ugs, Sign(p), "#.#") + "V");
     DrawTexts(p, kZeroVolts);
 }
 
 void AnnotateID(Program& p) { DrawCurrentNote(p, kCurrent); }
 
-void AnnotateUD0(Program& p) { DrawSchematicNote(p, {kDrainX, kDrainY}, p.record.UD0Text + "V"); }
+void AnnotateUD0(Program& p) { DrawSchematicNote(p, {kDrainX, kDrainY}, p.learner.record.UD0Text + "V"); }
 
 constexpr FieldStep kFields[] = {
     {GivenField::UB, AnnotateUB},   {GivenField::Ugs, AnnotateUgs}, {GivenField::ID, AnnotateID},

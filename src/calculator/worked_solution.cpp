@@ -28,9 +28,9 @@ void DrawFilledTexts(Program& p, std::span<const FilledText> texts) {
 void ClearResultKeyLine(Program& p) { FillRect(p.screen, entry::kResultKeyLine, p.colours.bgLightGrey); }
 
 void TakeSolution(Program& p, const Solution& solution) {
-    p.record = solution.record;
-    p.designMeaningful = solution.Meaningful();
-    if (!p.designMeaningful) DrawText(p, kNoSolution);
+    p.learner.record = solution.record;
+    p.learner.designMeaningful = solution.Meaningful();
+    if (!p.learner.designMeaningful) DrawText(p, kNoSolution);
 }
 
 const ScreenText& NoSolutionMessage() { return kNoSolution; }

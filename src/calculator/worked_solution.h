@@ -41,7 +41,7 @@ void ClearResultKeyLine(Program& program);
 
 // Keeps the solution's record as the program's and, when a result has no
 // meaningful value, says so in the key line (and notes it in
-// program.designMeaningful).
+// program.learner.designMeaningful).
 void TakeSolution(Program& program, const Solution& solution);
 
 // "Diese Werte ergeben keine sinnvolle Lösung !"

@@ -23,14 +23,14 @@ ScreenId RunCircuitCalculation(Program& p) {
     }
     if (!ConfirmsCalculation(AskCalculate(p))) return ScreenId::CircuitScreen;
     SolveDesign(p);
-    p.finishedDesign = FinishedDesign{.circuitNumber = p.circuitNumber,
-                                      .variant = p.designVariant,
-                                      .pChannel = p.channelPolarity == "p",
-                                      .meaningful = p.designMeaningful,
-                                      .record = p.record};
+    p.learner.finishedDesign = FinishedDesign{.circuitNumber = p.learner.circuitNumber,
+                                      .variant = p.learner.variant,
+                                      .pChannel = p.learner.channel == Channel::P,
+                                      .meaningful = p.learner.designMeaningful,
+                                      .record = p.learner.record};
     // A design without a meaningful solution says so in the key line,
     // which the result menu takes over: the message stays until a key.
-    if (!p.designMeaningful) WaitForKey(p.platform);
+    if (!p.learner.designMeaningful) WaitForKey(p.platform);
     return RunResultStage(p, kHintPanel);
 }
 

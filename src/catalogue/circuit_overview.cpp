@@ -103,8 +103,8 @@ void DrawCellHeading(Program& p, const OverviewCell& cell) {
     DrawText(p, cell.number);
     DrawText(p, cell.line1);
     DrawText(p, cell.line2);
-    if (p.channelPolarity == "n") DrawText(p, cell.channel[0]);
-    if (p.channelPolarity == "p") DrawText(p, cell.channel[1]);
+    if (p.learner.channel == Channel::N) DrawText(p, cell.channel[0]);
+    if (p.learner.channel == Channel::P) DrawText(p, cell.channel[1]);
 }
 
 // Returns the drawing it used.
@@ -117,7 +117,7 @@ const CircuitDrawing& DrawCellCircuit(Program& p, const OverviewCell& cell, int 
 }
 
 void SelectVariant(Program& p, int variant) {
-    p.designVariant = variant;
+    p.learner.variant = variant;
     // The arrow keys redraw the cells of the circuits with two variants.
     for (const OverviewCell& cell : kCells) {
         if (!CircuitNumbered(cell.circuit).HasVariants()) continue;
@@ -259,10 +259,10 @@ ScreenId ShowCircuitOverview(Program& p) {
     const Key selection = ReadSelectionKey(p);
 
     if (selection == key::Char(key::kEnter)) return ScreenId::MainMenu;
-    p.circuitNumber = CircuitNumberOf(selection);
+    p.learner.circuitNumber = CircuitNumberOf(selection);
     p.text.TextOutCp437(kLegendY, kKeyEchoX, c.hintColour, Menu, 1, selection);
     s.SetInk(c.fgWhite);
-    if (FindCircuit(p.circuitNumber)) return ScreenId::CircuitScreen;
+    if (FindCircuit(p.learner.circuitNumber)) return ScreenId::CircuitScreen;
     return ScreenId::MainMenu;
 }
 

@@ -44,12 +44,12 @@ constexpr int kHintPanelLineY = 156;
 
 void DrawTitle(Program& p, const CircuitTitle& t) {
     DrawText(p, t.title);
-    DrawText(p, {t.title.y, t.prefixX, t.title.font, t.title.mode, p.channelPrefix, kBlue});
+    DrawText(p, {t.title.y, t.prefixX, t.title.font, t.title.mode, PrefixOf(p.learner.channel), kBlue});
 }
 
 void DrawTransferCharacteristic(Program& p) {
-    const bool enhancement = p.circuit().fet == Fet::Enhancement;
-    const bool n = p.channelPolarity == "n";
+    const bool enhancement = p.learner.circuit().fet == Fet::Enhancement;
+    const bool n = p.learner.channel == Channel::N;
     const Plot plot = enhancement ? (n ? Plot::EnhancementTransferN : Plot::EnhancementTransferP)
                                   : (n ? Plot::TransferN : Plot::TransferP);
     DrawPlot(p, plot, {kPlotX, kPlotY}, PlotPlace::CircuitScreen);
@@ -77,15 +77,15 @@ void DrawCircuitScreen(Program& p) {
     DrawCircuitFrame(p);
     s.originX = kSchematicX;
     s.originY = kSchematicY;
-    DrawTitle(p, kTitles[RowOf(p.circuit())]);
-    DrawCircuit(p, CircuitDrawingOf(p.circuitNumber, p.designVariant));
+    DrawTitle(p, kTitles[RowOf(p.learner.circuit())]);
+    DrawCircuit(p, CircuitDrawingOf(p.learner.circuitNumber, p.learner.variant));
     DrawCircuitDescription(p);
     DrawTransferCharacteristic(p);
     DrawVersionMark(p, kBlue);
 }
 
 ScreenId RunCircuitScreen(Program& p) {
-    if (!FindCircuit(p.circuitNumber)) return ScreenId::MainMenu;
+    if (!FindCircuit(p.learner.circuitNumber)) return ScreenId::MainMenu;
     // F10 armed by an earlier design reopens this circuit as it is now.
     KeepNewCalculationCircuit(p);
     DrawCircuitScreen(p);

@@ -13,7 +13,7 @@ namespace kanalsim {
 
 struct Program;
 
-// Runs the circuit screen of program.circuitNumber (1..9; any other number
+// Runs the circuit screen of program.learner.circuitNumber (1..9; any other number
 // leads back to the main menu).
 ScreenId RunCircuitScreen(Program& program);
 

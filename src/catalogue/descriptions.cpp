@@ -240,7 +240,7 @@ bool IsShown(const DescriptionRow& row, std::string_view polarity) {
 
 void DrawRows(Program& p, std::span<const DescriptionRow> rows) {
     for (const DescriptionRow& row : rows)
-        if (IsShown(row, p.channelPolarity)) DrawText(p, row.text);
+        if (IsShown(row, PolarityOf(p.learner.channel))) DrawText(p, row.text);
 }
 
 }  // namespace
@@ -279,8 +279,8 @@ constexpr DesignDescription kDescriptions[kDesignCount] = {
 }  // namespace
 
 void DrawCircuitDescription(Program& p) {
-    if (!FindCircuit(p.circuitNumber)) return;
-    const DesignDescription& d = kDescriptions[static_cast<int>(p.design())];
+    if (!FindCircuit(p.learner.circuitNumber)) return;
+    const DesignDescription& d = kDescriptions[static_cast<int>(p.learner.design())];
     d.first(p);
     if (d.second) d.second(p);
 }

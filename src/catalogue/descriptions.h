@@ -31,9 +31,9 @@ struct DescriptionPage {
     std::span<const DescriptionRow> rows;
 };
 
-// The pages of the circuit of program.circuitNumber (1 to 9), picked by
-// program.designVariant for circuits 2, 3, 5 and 6, with the words of
-// program.channelPolarity. Another circuit number draws nothing. Nothing
+// The pages of the circuit of program.learner.circuitNumber (1 to 9), picked by
+// program.learner.variant for circuits 2, 3, 5 and 6, with the words of
+// the learner's channel. Another circuit number draws nothing. Nothing
 // is cleared first: the circuit screen was cleared before.
 void DrawCircuitDescription(Program& program);
 

@@ -103,7 +103,7 @@ void DrawLabels(Program& p, std::span<const PartLabel> labels) {
 
 void DrawFamilyLabels(Program& p, const LabelFamily& family) {
     DrawLabels(p, family.labels);
-    DrawLabel(p, family.sign, SignOf(p.channelPolarity), p.colours.fgWhite);
+    DrawLabel(p, family.sign, SignOf(PolarityOf(p.learner.channel)), p.colours.fgWhite);
 }
 
 // ---------------------------------------------------------------- curves
@@ -345,7 +345,7 @@ void DrawCircuit(Program& p, const CircuitDrawing& d) {
     d.terminals(p);
     s.Circle(s.originX + static_cast<float>(d.circleOffset.x), s.originY + static_cast<float>(d.circleOffset.y),
              kFetCircleRadius);
-    d.symbol(p.turtle, p.channelPolarity);
+    d.symbol(p.turtle, PolarityOf(p.learner.channel));
     d.schematic(p);
 }
 

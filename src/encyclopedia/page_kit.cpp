@@ -29,9 +29,9 @@ void AddPlaced(std::vector<ScreenText>& out, std::span<const ScreenText> rows, f
     for (const ScreenText& row : rows) out.push_back(Placed(row, x, y));
 }
 
-void DrawCircledSymbol(Program& p, float x, float y, SymbolDraw symbol) {
+void DrawCircledSymbol(Program& p, float x, float y, SymbolDraw symbol, std::string_view polarity) {
     p.screen.Circle(x, y, 15, p.colours.fgWhite);
-    symbol(p.turtle, p.channelPolarity);
+    symbol(p.turtle, polarity);
 }
 
 }  // namespace kanalsim

@@ -110,8 +110,8 @@ void DrawChannelBoxes(Program& p) {
         DrawText(p, b.label);
     }
     for (const TypeSymbol& symbol : kTypeSymbols) {
-        p.channelPolarity = symbol.polarity;
-        DrawCircledSymbol(p, static_cast<float>(symbol.centre.x), static_cast<float>(symbol.centre.y), symbol.draw);
+        DrawCircledSymbol(p, static_cast<float>(symbol.centre.x), static_cast<float>(symbol.centre.y), symbol.draw,
+                          symbol.polarity);
     }
 }
 
@@ -120,9 +120,8 @@ void DrawTerminalLegend(Program& p) {
     DrawText(p, kLegendTexts[0]);
     p.screen.Line(20, 422, 176, 422, c.fgWhite);
     DrawTexts(p, std::span(kLegendTexts).subspan(1));
-    p.channelPolarity = "n";
     DrawCircledSymbol(p, static_cast<float>(kLegendSymbol.x), static_cast<float>(kLegendSymbol.y),
-                      DrawMosDepletionSymbol);
+                      DrawMosDepletionSymbol, "n");
 }
 
 void DrawBottomBar(Program& p) {

@@ -53,8 +53,7 @@ void DrawColumn(Program& p, const TypePageLayout& page, const TypePageColumn& co
 
     s.originX = static_cast<float>(column.symbolCentre.x);
     s.originY = static_cast<float>(column.symbolCentre.y);
-    p.channelPolarity = frame.polarity;
-    DrawCircledSymbol(p, s.originX, s.originY, page.symbol);
+    DrawCircledSymbol(p, s.originX, s.originY, page.symbol, frame.polarity);
     DrawPlaced(p, kSymbolLetters, s.originX, s.originY);
 }
 

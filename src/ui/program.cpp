@@ -9,11 +9,9 @@ void Program::PlayNote(float hz, int ticks) {
     platform.Tone(static_cast<int>(std::nearbyint(hz)), ticks);
 }
 
-const Circuit& Program::circuit() const { return CircuitNumbered(circuitNumber); }
-
 NetlistOffer Program::OfferNetlist() const {
-    if (!finishedDesign) return {};
-    Netlist netlist = MakeNetlist(*finishedDesign);
+    if (!learner.finishedDesign) return {};
+    Netlist netlist = MakeNetlist(*learner.finishedDesign);
     return {.designed = true, .text = std::move(netlist.text), .refusal = std::move(netlist.refusal)};
 }
 

@@ -117,8 +117,8 @@ struct ResponseStage {
 void DrawFrequencyResponse(Program& p, FrequencyVariant variant) {
     const ColourScheme& c = p.colours;
     // The swing the oscillogram beside it shows.
-    const float maxU2pp = variant == FrequencyVariant::Drain ? DrainMaxU2pp(p.record) : SourceMaxU2pp(p.record);
-    for (const FrequencyPoint& point : FrequencyResponsePoints(variant, p.record, maxU2pp, ScaleOf(p.record.UB).gridStep)) {
+    const float maxU2pp = variant == FrequencyVariant::Drain ? DrainMaxU2pp(p.learner.record) : SourceMaxU2pp(p.learner.record);
+    for (const FrequencyPoint& point : FrequencyResponsePoints(variant, p.learner.record, maxU2pp, ScaleOf(p.learner.record.UB).gridStep)) {
         if (std::isfinite(point.amplitudeY)) p.screen.SetPoint(point.x, point.amplitudeY, c.fgLightGreen);
         if (std::isfinite(point.phaseY)) p.screen.SetPoint(point.x, point.phaseY, c.fgYellow);
         p.platform.ServeTraps();
@@ -166,7 +166,7 @@ void DrawFrequencyResponseFrame(Program& p) {
     s.Box(kPlotLeft, kTop, kPlotRight, kBottom);
     s.Fill(470, 350, c.bgLightGrey, c.fgWhite);
 
-    DrawGridRows(p, kBottom, ScaleOf(p.record.UB).gridStep);
+    DrawGridRows(p, kBottom, ScaleOf(p.learner.record.UB).gridStep);
     for (int k = 1; k <= kDecades; ++k) {
         const float x = static_cast<float>(kPlotLeft) + kDecadeWidth * static_cast<float>(k);
         DottedLine(p, x, kTop, x, kBottom);
@@ -176,9 +176,9 @@ void DrawFrequencyResponseFrame(Program& p) {
         const float x = static_cast<float>(kPlotLeft) + kDecadeWidth * std::log10(line.m);
         DottedLine(p, x, kTop, x, static_cast<float>(line.bottom));
     }
-    DrawText(p, {kUBTextY, kPlotLeft, Label, 1, "UB=" + p.record.UBText + "V"}, c.fgBlue);
+    DrawText(p, {kUBTextY, kPlotLeft, Label, 1, "UB=" + p.learner.record.UBText + "V"}, c.fgBlue);
     DrawTexts(p, kLabels);
-    if (const Circuit* circuit = FindCircuit(p.circuitNumber)) DrawTexts(p, PhaseLabels(circuit->stage));
+    if (const Circuit* circuit = FindCircuit(p.learner.circuitNumber)) DrawTexts(p, PhaseLabels(circuit->stage));
 }
 
 void DrawSourceFrequencyResponse(Program& p) { DrawFrequencyResponse(p, FrequencyVariant::Source); }

@@ -102,8 +102,8 @@ void DrawMaxU2(Program& p, float maxU2pp) {
 // the input swing in mVss and the display gain of its trace, returned.
 int DrawSwings(Program& p, float maxU2pp) {
     DrawMaxU2(p, maxU2pp);
-    const int gain = DisplayGain(p.record.vu);
-    const float u1 = MaxU1pp(maxU2pp, p.record.vu);
+    const int gain = DisplayGain(p.learner.record.vu);
+    const float u1 = MaxU1pp(maxU2pp, p.learner.record.vu);
     DrawText(p, {kInputY, kMaxX, Label, 1, "max. u1=" + FormatPicture(1000.0f * u1, "####") + "mVss"},
              p.colours.fgCyan);
     const float shown = gain > 0 ? static_cast<float>(gain) : kUndefined;
@@ -134,7 +134,7 @@ const SampleSines& Sines() {
 // displacement a = SineAmplitude · GridStep · s of the sample s.
 template <typename Points>
 void DrawTraces(Program& p, const VoltScale& scale, float maxU2pp, Points points) {
-    const float amplitude = SineAmplitude(maxU2pp, p.record.UB) * scale.gridStep;
+    const float amplitude = SineAmplitude(maxU2pp, p.learner.record.UB) * scale.gridStep;
     const SampleSines& sines = Sines();
     for (std::size_t i = 0; i < kSamples; ++i) {
         const float t = sines.t[i];
@@ -154,9 +154,9 @@ float InputTrace(float level, float d, float vu, int gain) {
 
 // The UD0 line and text of the source and gate circuits.
 float DrawDrainLevel(Program& p, const VoltScale& scale) {
-    const float yD = LevelOf(scale, p.record.UD0);
+    const float yD = LevelOf(scale, p.learner.record.UD0);
     DrawLevel(p, yD, 607, p.colours.fgBlue);
-    DrawTextAtLevel(p, yD - 8.0f, kLevelTextX, p.colours.fgBlue, "UD0=" + p.record.UD0Text + "V");
+    DrawTextAtLevel(p, yD - 8.0f, kLevelTextX, p.colours.fgBlue, "UD0=" + p.learner.record.UD0Text + "V");
     return yD;
 }
 
@@ -243,23 +243,23 @@ void DrawOscillogramFrame(Program& p) {
     s.Box(kPlotLeft, kTop, kPlotRight, kBottom);
     s.Fill(470, 200, c.bgLightGrey, c.fgWhite);
 
-    DrawGridRows(p, kBottom, ScaleOf(p.record.UB).gridStep);
+    DrawGridRows(p, kBottom, ScaleOf(p.learner.record.UB).gridStep);
     for (int k = 1; k <= 10; ++k) {
         const auto x = static_cast<float>(kPlotLeft + 15 * k);
         s.Line(x, kTop, x, kBottom, {}, kDotted);
         p.platform.ServeTraps();
     }
-    DrawText(p, {kValueY, kPlotLeft, Label, 1, "UB=" + p.record.UBText + "V"}, c.fgBlue);
+    DrawText(p, {kValueY, kPlotLeft, Label, 1, "UB=" + p.learner.record.UBText + "V"}, c.fgBlue);
     DrawTexts(p, kLabels);
 }
 
 void DrawSourceOscillogram(Program& p) {
-    const DesignRecord& r = p.record;
+    const DesignRecord& r = p.learner.record;
     const ColourScheme& c = p.colours;
     const VoltScale scale = ScaleOf(r.UB);
     const float yD = DrawDrainLevel(p, scale);
 
-    const float yG = p.design() == Design::SourceEnhancement ? LevelOf(scale, r.UG0) : kJfetGateLevel;
+    const float yG = p.learner.design() == Design::SourceEnhancement ? LevelOf(scale, r.UG0) : kJfetGateLevel;
     DrawLevelLabels(p, yG, r.UG0, kSourceGateLabels);
     DrawLevel(p, yG, kPlotRight, c.fgDarkGrey);
 
@@ -273,7 +273,7 @@ void DrawSourceOscillogram(Program& p) {
 }
 
 void DrawDrainOscillogram(Program& p) {
-    const DesignRecord& r = p.record;
+    const DesignRecord& r = p.learner.record;
     const ColourScheme& c = p.colours;
     const VoltScale scale = ScaleOf(r.UB);
     const float yS = LevelOf(scale, r.US0);
@@ -296,7 +296,7 @@ void DrawDrainOscillogram(Program& p) {
 }
 
 void DrawGateOscillogram(Program& p) {
-    const DesignRecord& r = p.record;
+    const DesignRecord& r = p.learner.record;
     const ColourScheme& c = p.colours;
     const VoltScale scale = ScaleOf(r.UB);
     const float yD = DrawDrainLevel(p, scale);

@@ -74,16 +74,13 @@ Key ShowAfterViewsMenu(Program& p) {
 }
 
 void KeepNewCalculationCircuit(Program& p) {
-    p.newCalculationPolarity = p.channelPolarity;
-    p.newCalculationPrefix = p.channelPrefix;
-    p.newCalculationVariant = p.designVariant;
+    p.learner.newCalculation = {p.learner.channel, p.learner.variant};
 }
 
 void StartNewCalculation(Program& p) {
-    if (!FindCircuit(p.circuitNumber)) return;
-    p.channelPolarity = p.newCalculationPolarity;
-    p.channelPrefix = p.newCalculationPrefix;
-    p.designVariant = p.newCalculationVariant;  // the main menu resets it
+    if (!FindCircuit(p.learner.circuitNumber)) return;
+    p.learner.channel = p.learner.newCalculation.channel;
+    p.learner.variant = p.learner.newCalculation.variant;  // the main menu resets it
     // The notes keys belong to the main menu, which may be what is left.
     p.platform.DisarmTrap(TrapKey::F1);
     p.platform.DisarmTrap(TrapKey::F2);

@@ -33,7 +33,7 @@ constexpr SignalViews kSignalViews[kCircuitCount] = {
 void ShowSignalViews(Program& p) {
     DrawOscillogramFrame(p);
     DrawFrequencyResponseFrame(p);
-    const Circuit* circuit = FindCircuit(p.circuitNumber);
+    const Circuit* circuit = FindCircuit(p.learner.circuitNumber);
     if (!circuit) return;
     const SignalViews& views = kSignalViews[RowOf(*circuit)];
     views.oscillogram(p);

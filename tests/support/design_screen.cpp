@@ -121,7 +121,7 @@ void ExpectEnterAloneEndsTheEntry(const ScreenDesign& d) {
     EXPECT_GT(CountColour(abandoned.px(), abandoned.colours().fgYellow, Corners(77, 194, 120, 202)), 0)
         << d.name << ": UB is in the header before the redraw";
     EXPECT_EQ(abandoned.RunUntil(ScreenId::MainMenu), ScreenId::MainMenu) << d.name;
-    EXPECT_EQ(abandoned.run.program.circuitNumber, d.circuit);
+    EXPECT_EQ(abandoned.run.program.learner.circuitNumber, d.circuit);
     // The picture is that of a first entry of the same circuit.
     EXPECT_TRUE(abandoned.px() == quit.px()) << d.name << ": not the picture of a first entry of its circuit";
 }

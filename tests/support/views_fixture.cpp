@@ -37,16 +37,15 @@ const CircuitExample& ExampleOf(int circuit, int variant) {
 DesignRecord Designed(Design design, const Typed& typed) { return SolveDesign(design, Enter(design, typed)).record; }
 
 void PutDesign(Program& p, int circuit, const DesignRecord& record, const char* polarity) {
-    p.circuitNumber = circuit;
-    p.channelPolarity = polarity;
-    p.channelPrefix = std::string(polarity) == "p" ? "P-" : "N-";
-    p.record = record;
+    p.learner.circuitNumber = circuit;
+    p.learner.channel = std::string_view(polarity) == "p" ? Channel::P : Channel::N;
+    p.learner.record = record;
 }
 
 void PutExample(Program& p, const CircuitExample& example, const char* polarity) {
     Typed typed = example.typed;
     typed.polarity = polarity;
-    p.designVariant = example.variant;
+    p.learner.variant = example.variant;
     PutDesign(p, example.circuit, Designed(example.design, typed), polarity);
 }
 
