@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/design_forms.h"
 #include "calculator/drain_design.h"
 #include "calculator/enhancement_design.h"
 #include "calculator/gate_design.h"
@@ -100,22 +101,6 @@ const LayoutCase kCases[] = {
     {"EnhGate_P", Design::GateEnhancement, 9, 0, Channel(kCircuit9, "p")},
 };
 
-// The fields in the order the entry takes them.
-std::vector<GivenField> FieldsOf(Design design) {
-    using enum GivenField;
-    switch (design) {
-        case Design::Drain:
-        case Design::DrainDivider:
-        case Design::DrainEnhancement: return {UB, Ugs, ID, US0, S, rDS, fgu, reing};
-        case Design::Gate: return {UB, Ugs, ID, UDS, S, rDS, fgu, Rg};
-        case Design::GateDivider:
-        case Design::GateEnhancement: return {UB, Ugs, ID, URs, UDS, S, rDS, fgu, Rg};
-        case Design::Source:
-        case Design::SourceEnhancement: return {UB, Ugs, ID, UD0, S, rDS, fgu, reing};
-    }
-    return {};
-}
-
 Layout LayoutOf(const LayoutCase& c) {
     Layout layout;
     layout.name = c.name;
@@ -123,7 +108,7 @@ Layout LayoutOf(const LayoutCase& c) {
     const Solution solution = SolveDesign(c.design, record);
     const EntrySetting setting{c.circuit, c.variant, c.typed.polarity};
     std::vector<FilledText> values;
-    for (const GivenField field : FieldsOf(c.design)) values.push_back(HeaderTextOf(setting, field, record));
+    for (const FieldStep& step : DesignFormOf(c.design).fields()) values.push_back(HeaderTextOf(setting, step.field, record));
     const std::vector<FilledText> fill = FillOf(c.design, solution);
     values.insert(values.end(), fill.begin(), fill.end());
 
