@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,8 +80,8 @@ protected:
 
     void PlaceAt(Point origin) {
         p.screen.Clear();
-        p.screen.originX = static_cast<float>(origin.x);
-        p.screen.originY = static_cast<float>(origin.y);
+        placed.reset();
+        placed.emplace(p.screen, origin);
     }
 
     // The schematic alone, its wiring in kPenColour, from a pen position.
@@ -96,6 +97,7 @@ protected:
     static constexpr Point kOrigin{213, 16};
     ShellRun run;
     Program& p = run.program;
+    std::optional<ScopedOrigin> placed;
 };
 
 class SchematicForm : public SchematicTest, public ::testing::WithParamInterface<Form> {};
@@ -104,8 +106,7 @@ TEST_P(SchematicForm, SymbolLeavesThePenWhereTheSchematicStarts) {
     const Form& form = GetParam();
     const CircuitDrawing& d = CircuitDrawingOf(form.circuit, form.variant);
     d.terminals(p);
-    p.screen.Circle(p.screen.originX + static_cast<float>(d.circleOffset.x),
-                    p.screen.originY + static_cast<float>(d.circleOffset.y), 15);
+    p.screen.Circle(d.circleOffset, 15);
     d.symbol(p.turtle, PolarityOf(p.learner.channel));
     EXPECT_EQ(p.screen.CurrentPoint(), (Point{kOrigin.x + form.pen.x, kOrigin.y + form.pen.y}));
     EXPECT_EQ(p.turtle.Angle(), 0);

@@ -61,14 +61,10 @@ TEST(MainMenu, KeyIsTakenAtTheStartOfABlinkAndShownForHalfASecond) {
     EXPECT_NEAR(run.backend.Now(), 2.1, 1e-9);
 }
 
-TEST(MainMenu, ResetsOriginAndVariantEachTimeItIsDrawn) {
+TEST(MainMenu, ResetsTheVariantEachTimeItIsDrawn) {
     ShellRun run("x");
-    run.program.screen.originX = 100;
-    run.program.screen.originY = 50;
     run.program.learner.variant = 1;
     RunScreen(ScreenId::MainMenu, run.program);
-    EXPECT_EQ(run.program.screen.originX, 0);
-    EXPECT_EQ(run.program.screen.originY, 0);
     EXPECT_EQ(run.program.learner.variant, 0);
 }
 

@@ -81,7 +81,7 @@ constexpr SymbolColumn kSymbolColumns[] = {{542, "n"}, {609, "p"}};
 void DrawSymbolColumns(Program& p) {
     for (const SymbolColumn& column : kSymbolColumns) {
         for (const SymbolRow& row : kSymbolRows) {
-            p.screen.Circle(column.x + p.screen.originX, static_cast<float>(row.y) + p.screen.originY, 15,
+            p.screen.Circle(column.x, static_cast<float>(row.y), 15,
                             p.colours.fgWhite);
             row.draw(p.turtle, column.polarity);
         }
@@ -113,7 +113,6 @@ ScreenId ShowMainMenu(Program& p) {
     p.platform.ArmTrap(TrapKey::F1);
     p.platform.ArmTrap(TrapKey::F2);
     s.Clear();
-    s.originX = s.originY = 0;
     p.learner.variant = 0;
     s.SetInk(c.fgWhite);
     s.SetBackground(c.bgLightGrey);

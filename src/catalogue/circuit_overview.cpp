@@ -107,13 +107,13 @@ void DrawCellHeading(Program& p, const OverviewCell& cell) {
     if (p.learner.channel == Channel::P) DrawText(p, cell.channel[1]);
 }
 
-// Returns the drawing it used.
-const CircuitDrawing& DrawCellCircuit(Program& p, const OverviewCell& cell, int variant) {
-    p.screen.originX = static_cast<float>(cell.left);
-    p.screen.originY = static_cast<float>(cell.top);
+// The cell's circuit from its top-left corner; the arrow keys' redraw
+// writes the signal labels once more over it.
+void DrawCellCircuit(Program& p, const OverviewCell& cell, int variant, bool signalLabelsAgain = false) {
+    const ScopedOrigin at(p.screen, static_cast<float>(cell.left), static_cast<float>(cell.top));
     const CircuitDrawing& drawing = CircuitDrawingOf(cell.circuit, variant);
     DrawCircuit(p, drawing);
-    return drawing;
+    if (signalLabelsAgain) DrawSignalLabels(p, drawing.signalLabels);
 }
 
 void SelectVariant(Program& p, int variant) {
@@ -125,8 +125,7 @@ void SelectVariant(Program& p, int variant) {
         p.screen.FillBox(static_cast<float>(cell.left + 1), static_cast<float>(cell.top + 20),
                          static_cast<float>(cell.right - 1), static_cast<float>(cell.top + 148),
                          p.colours.bgLightGrey);
-        const CircuitDrawing& drawing = DrawCellCircuit(p, cell, variant);
-        DrawSignalLabels(p, drawing.signalLabels);
+        DrawCellCircuit(p, cell, variant, true);
     }
 }
 

@@ -75,10 +75,11 @@ void DrawCircuitScreen(Program& p) {
     s.SetInk(c.fgWhite);
     s.SetBackground(c.bgLightGrey);
     DrawCircuitFrame(p);
-    s.originX = kSchematicX;
-    s.originY = kSchematicY;
     DrawTitle(p, kTitles[RowOf(p.learner.circuit())]);
-    DrawCircuit(p, CircuitDrawingOf(p.learner.circuitNumber, p.learner.variant));
+    {
+        const ScopedOrigin schematic(s, kSchematicX, kSchematicY);
+        DrawCircuit(p, CircuitDrawingOf(p.learner.circuitNumber, p.learner.variant));
+    }
     DrawCircuitDescription(p);
     DrawTransferCharacteristic(p);
     DrawVersionMark(p, kBlue);

@@ -64,7 +64,7 @@ constexpr Point kGateTerminals[] = {{25, 40}, {186, 40}, {168, 102}, {186, 141},
 void DrawTerminals(Program& p, std::span<const Point> centres) {
     Screen& s = p.screen;
     for (const Point c : centres)
-        s.Circle(s.originX + static_cast<float>(c.x), s.originY + static_cast<float>(c.y), kTerminalRadius);
+        s.Circle(c, kTerminalRadius);
 }
 
 // ---------------------------------------------------------------- labels
@@ -92,9 +92,7 @@ std::string_view SignOf(std::string_view polarity) {
 }
 
 void DrawLabel(Program& p, Point at, std::string_view text, int colour) {
-    const Screen& s = p.screen;
-    p.text.TextOut(ToPixel(s.originY + static_cast<float>(at.y)), ToPixel(s.originX + static_cast<float>(at.x)),
-                   colour, kLabelFont, kLabelMode, text);
+    p.text.TextOut(at.y, at.x, colour, kLabelFont, kLabelMode, text);
 }
 
 void DrawLabels(Program& p, std::span<const PartLabel> labels) {
@@ -130,7 +128,7 @@ void DrawSignalCurves(Program& p, const Curve& u1, const Curve& u2) {
     Screen& s = p.screen;
     for (const auto [t, swing] : CurveSteps()) {
         for (const auto& [curve, colour] : {std::pair{u1, p.colours.fgLightCyan}, std::pair{u2, p.colours.fgLightGreen}})
-            s.SetPoint(s.originX + curve.x0 + t, s.originY + curve.y0 + curve.sign * (swing / curve.divisor), colour);
+            s.SetPoint(curve.x0 + t, curve.y0 + curve.sign * (swing / curve.divisor), colour);
     }
 }
 
@@ -343,8 +341,7 @@ const CircuitDrawing& CircuitDrawingOf(int circuit, int variant) {
 void DrawCircuit(Program& p, const CircuitDrawing& d) {
     Screen& s = p.screen;
     d.terminals(p);
-    s.Circle(s.originX + static_cast<float>(d.circleOffset.x), s.originY + static_cast<float>(d.circleOffset.y),
-             kFetCircleRadius);
+    s.Circle(d.circleOffset, kFetCircleRadius);
     d.symbol(p.turtle, PolarityOf(p.learner.channel));
     d.schematic(p);
 }

@@ -40,6 +40,13 @@ inline int ToPixel(float v) {
     return static_cast<int>(c < 0 ? -rounded : rounded);
 }
 
+// Where placeable drawings put their (0, 0), in screen pixels: every
+// primitive of the screen and the text kit adds it. It is (0, 0) but inside
+// a ScopedOrigin.
+struct Origin {
+    float x = 0, y = 0;
+};
+
 class Screen {
 public:
     explicit Screen(Display& display) : display_(display) {}
@@ -58,9 +65,7 @@ public:
     Point CurrentPoint() const { return current_; }
     void MoveTo(Point p) { current_ = p; }
 
-    // Drawing origin that placeable drawings add to their own coordinates.
-    float originX = 0;
-    float originY = 0;
+    const Origin& origin() const { return origin_; }
 
     // A line from a to b, both ends included. The 16-bit dash pattern is
     // read from its top bit on, one bit per pixel along the line, and
@@ -68,8 +73,9 @@ public:
     // Leaves the current point at b.
     void Line(float x1, float y1, float x2, float y2, std::optional<int> colour = {},
               std::uint16_t dash = 0xFFFF);
-    // The same between whole pixels, solid, as the turtle draws
-    // (coordinates within a few million pixels).
+    // The same between whole screen pixels, solid, as the turtle draws
+    // from the current point (coordinates within a few million pixels; the
+    // origin does not apply).
     void Line(Point a, Point b, int colour);
     // Outline of the rectangle with corners a and b (current point at b).
     // The dash pattern starts anew on each side, going clockwise from the
@@ -93,21 +99,46 @@ public:
 
     // One pixel; the current point moves there.
     void SetPoint(float x, float y, std::optional<int> colour = {}) {
-        current_ = {ToPixel(x), ToPixel(y)};
-        Plot(current_.x, current_.y, Resolve(colour));
+        current_ = {ToPixel(X(x)), ToPixel(Y(y))};
+        if (Framebuffer::Contains(current_.x, current_.y)) display_.pixels.Set(current_.x, current_.y, Resolve(colour));
     }
 
-    // Pixel write with clipping, no current point change.
-    void Plot(int x, int y, int colour) {
-        if (Framebuffer::Contains(x, y)) display_.pixels.Set(x, y, colour);
+    // The same at a whole-pixel offset from the origin.
+    void SetPoint(Point at, std::optional<int> colour = {}) {
+        SetPoint(static_cast<float>(at.x), static_cast<float>(at.y), colour);
+    }
+    void Circle(Point centre, float radius, std::optional<int> colour = {}) {
+        Circle(static_cast<float>(centre.x), static_cast<float>(centre.y), radius, colour);
+    }
+    void Fill(Point seed, int fill_colour, int border_colour) {
+        Fill(static_cast<float>(seed.x), static_cast<float>(seed.y), fill_colour, border_colour);
     }
 
 private:
+    friend class ScopedOrigin;
+
     int Resolve(std::optional<int> colour) const { return (colour ? *colour : ink_) & 15; }
+    float X(float x) const { return origin_.x + x; }
+    float Y(float y) const { return origin_.y + y; }
 
     Display& display_;
     Point current_{};
     int ink_ = 15;
+    Origin origin_;
+};
+
+// Moves the drawing origin for the guard's lifetime, to (x, y) on the screen.
+class [[nodiscard]] ScopedOrigin {
+public:
+    ScopedOrigin(Screen& screen, float x, float y) : screen_(screen), saved_(screen.origin_) { screen.origin_ = {x, y}; }
+    ScopedOrigin(Screen& screen, Point at) : ScopedOrigin(screen, static_cast<float>(at.x), static_cast<float>(at.y)) {}
+    ~ScopedOrigin() { screen_.origin_ = saved_; }
+    ScopedOrigin(const ScopedOrigin&) = delete;
+    ScopedOrigin& operator=(const ScopedOrigin&) = delete;
+
+private:
+    Screen& screen_;
+    Origin saved_;
 };
 
 }  // namespace kanalsim

@@ -43,18 +43,17 @@ constexpr int kPlotDividerX = 319;
 void DrawColumn(Program& p, const TypePageLayout& page, const TypePageColumn& column, const ColumnFrame& frame) {
     Screen& s = p.screen;
     DrawText(p, frame.heading);
-    s.originX = static_cast<float>(column.structureOrigin.x);
-    s.originY = static_cast<float>(column.structureOrigin.y);
-    s.MoveTo(column.structureOrigin);
-    // The structures draw in the pen colour; it is fgWhite after any
-    // earlier drawing, and set here so that it is on a first one too.
-    p.turtle.Draw("C=fgWhite;");
-    page.drawStructure(p, column.structure);
-
-    s.originX = static_cast<float>(column.symbolCentre.x);
-    s.originY = static_cast<float>(column.symbolCentre.y);
-    DrawCircledSymbol(p, s.originX, s.originY, page.symbol, frame.polarity);
-    DrawPlaced(p, kSymbolLetters, s.originX, s.originY);
+    {
+        const ScopedOrigin structure(s, column.structureOrigin);
+        s.MoveTo(column.structureOrigin);
+        // The structures draw in the pen colour; it is fgWhite after any
+        // earlier drawing, and set here so that it is on a first one too.
+        p.turtle.Draw("C=fgWhite;");
+        page.drawStructure(p, column.structure);
+    }
+    const ScopedOrigin symbol(s, column.symbolCentre);
+    DrawCircledSymbol(p, 0, 0, page.symbol, frame.polarity);
+    DrawTexts(p, kSymbolLetters);
 }
 
 void DrawPlots(Program& p, const TypePageColumn& column, const ColumnFrame& frame) {

@@ -34,7 +34,7 @@ struct Program {
         : platform(host),
           fonts(font_set),
           screen(host.display()),
-          text(host.pixels()),
+          text(host.pixels(), &screen),
           grid(host.pixels(), font_set.Adapter8x16()),
           turtle(screen, [this](std::string_view name) { return colours.Lookup(name); }) {
         host.SetNetlistSource([this] { return OfferNetlist(); });
@@ -51,7 +51,7 @@ struct Program {
     Platform& platform;
     const FontSet& fonts;
     ColourScheme colours;
-    Screen screen;  // also holds the drawing origin
+    Screen screen;  // also holds the drawing origin, which the text kit follows
     TextKit text;
     CharGrid grid;
     Turtle turtle;
