@@ -77,6 +77,9 @@ struct SymbolColumn {
     std::string_view polarity;
 };
 constexpr SymbolColumn kSymbolColumns[] = {{542, "n"}, {609, "p"}};
+// The coloured panels behind the two symbol columns.
+constexpr Rect kNChannelPanel{505, 17, 571, 190};
+constexpr Rect kPChannelPanel{572, 17, 638, 190};
 
 void DrawSymbolColumns(Program& p) {
     for (const SymbolColumn& column : kSymbolColumns) {
@@ -127,8 +130,8 @@ ScreenId ShowMainMenu(Program& p) {
     DrawStandardFrame(s);
     s.Line(0, frame::kMenuPanelLineY, frame::kRight, frame::kMenuPanelLineY);
 
-    s.FillBox(505, 17, 571, 190, c.bgLightBlue);
-    s.FillBox(572, 17, 638, 190, c.bgRed);
+    FillRect(s, kNChannelPanel, c.bgLightBlue);
+    FillRect(s, kPChannelPanel, c.bgRed);
     DrawTexts(p, kMenuTexts);
 
     s.SetInk(c.fgYellow);

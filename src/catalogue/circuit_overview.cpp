@@ -223,8 +223,7 @@ void DrawOverviewFrame(Program& p) {
     for (const int x : kColumnLines)
         s.Line(static_cast<float>(x), static_cast<float>(kRowLines[0]), static_cast<float>(x),
                static_cast<float>(frame::kBottomBarLineY));
-    s.Fill(2, 2, c.bgLightGrey, c.fgWhite);
-    s.Fill(2, 465, c.bgLightGrey, c.fgWhite);
+    FillBars(s, c.bgLightGrey, c.fgWhite);
 }
 
 void SelectBasicVariant(Program& p) { SelectVariant(p, 0); }

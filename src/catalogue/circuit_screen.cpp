@@ -64,8 +64,7 @@ void DrawCircuitFrame(Program& p) {
     DrawStandardFrame(s);
     s.Line(kPanelLineX, frame::kTitleBarLineY, kPanelLineX, frame::kBottomBarLineY);
     s.Line(kPanelLineX, kHintPanelLineY, frame::kRight, kHintPanelLineY);
-    s.Fill(2, 2, p.colours.bgLightGrey, p.colours.fgWhite);
-    s.Fill(2, 465, p.colours.bgLightGrey, p.colours.fgWhite);
+    FillBars(s, p.colours.bgLightGrey, p.colours.fgWhite);
 }
 
 void DrawCircuitScreen(Program& p) {

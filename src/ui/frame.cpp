@@ -7,6 +7,11 @@ void FillRect(Screen& s, const Rect& r, int colour) {
               static_cast<float>(r.bottom), colour);
 }
 
+void FillBars(Screen& s, int colour, int border) {
+    s.Fill(frame::kTitleBarSeed, colour, border);
+    s.Fill(frame::kBottomBarSeed, colour, border);
+}
+
 void DrawStandardFrame(Screen& s) {
     using namespace frame;
     s.Box(0, 0, kRight, kBottom);

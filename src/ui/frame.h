@@ -38,9 +38,16 @@ inline constexpr Rect kWorkArea{1, 17, 638, 462};
 inline constexpr int kMenuPanelLineY = 341;
 inline constexpr Rect kMenuPanel{1, 342, 638, 462};
 
+// Seeds inside the title bar and the bottom bar, for painting them by a
+// flood fill inside the frame's lines.
+inline constexpr Point kTitleBarSeed{2, 2};
+inline constexpr Point kBottomBarSeed{2, 465};
+
 }  // namespace frame
 
 void FillRect(Screen& screen, const Rect& rect, int colour);
+// Paints the title bar and the bottom bar up to the frame's lines.
+void FillBars(Screen& screen, int colour, int border);
 
 // The outline of the screen and the lines under the title bar and above
 // the bottom bar, in the main ink.

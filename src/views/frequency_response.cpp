@@ -84,7 +84,7 @@ struct ResponseStage {
             const float vu = std::fabs(r.vu);
             swing = vu > 0.0f ? maxU2pp / vu : kUndefined;
         }
-        return r.UB > 20.0f ? swing / 2.0f : swing;
+        return OneVoltGrid(r.UB) || std::isnan(r.UB) ? swing : swing / 2.0f;
     }
 
     float Output(float f, float pi, float ui) const {

@@ -155,7 +155,7 @@ float InputTrace(float level, float d, float vu, int gain) {
 // The UD0 line and text of the source and gate circuits.
 float DrawDrainLevel(Program& p, const VoltScale& scale) {
     const float yD = LevelOf(scale, p.learner.record.UD0);
-    DrawLevel(p, yD, 607, p.colours.fgBlue);
+    DrawLevel(p, yD, kLevelRight, p.colours.fgBlue);
     DrawTextAtLevel(p, yD - 8.0f, kLevelTextX, p.colours.fgBlue, "UD0=" + p.learner.record.UD0Text + "V");
     return yD;
 }
@@ -187,10 +187,10 @@ float Swing(float swing, float a, float b) {
 
 VoltScale ScaleOf(float UB) {
     if (!(UB > 0.0f) || !std::isfinite(UB)) return {kUndefined, kUndefined};
-    return {100.0f / UB, UB <= 20.0f ? 100.0f / UB : 200.0f / UB};
+    return {100.0f / UB, OneVoltGrid(UB) ? 100.0f / UB : 200.0f / UB};
 }
 
-float SineAmplitude(float maxU2pp, float UB) { return UB <= 20.0f ? maxU2pp / 2.0f : maxU2pp / 4.0f; }
+float SineAmplitude(float maxU2pp, float UB) { return OneVoltGrid(UB) ? maxU2pp / 2.0f : maxU2pp / 4.0f; }
 
 float SourceMaxU2pp(const DesignRecord& r) {
     return Swing(r.UD0 < r.URa ? 2.0f * r.UD0 : 2.0f * r.URa, r.UD0, r.URa);
@@ -277,7 +277,7 @@ void DrawDrainOscillogram(Program& p) {
     const ColourScheme& c = p.colours;
     const VoltScale scale = ScaleOf(r.UB);
     const float yS = LevelOf(scale, r.US0);
-    DrawLevel(p, yS, 607, c.fgBlue);
+    DrawLevel(p, yS, kLevelRight, c.fgBlue);
     const float yG = LevelOf(scale, r.UG0);
     DrawLevel(p, yG, kPlotRight, c.fgDarkGrey);
 

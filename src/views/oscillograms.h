@@ -27,6 +27,9 @@ struct VoltScale {
     float gridStep;
 };
 VoltScale ScaleOf(float UB);
+// Up to 20 V a grid step is a volt, above it two: the plots, the sine's
+// peak and the frequency response's swing all follow this one rule.
+inline bool OneVoltGrid(float UB) { return UB <= 20.0f; }
 
 // The peak of u2 counted in grid steps.
 float SineAmplitude(float maxU2pp, float UB);
@@ -51,6 +54,8 @@ void DrawGridRows(Program& program, int bottom, float gridStep);
 inline constexpr std::uint16_t kDotted = 0xAAAA;
 inline constexpr int kPlotLeft = 458;
 inline constexpr int kPlotRight = 608;
+// The blue levels (UD0, US0) stop a pixel short of the plot's right edge.
+inline constexpr int kLevelRight = kPlotRight - 1;
 
 void DrawOscillogramFrame(Program& program);
 void DrawSourceOscillogram(Program& program);  // circuits 1, 4 and 7
