@@ -110,7 +110,7 @@ void DrawCellHeading(Program& p, const OverviewCell& cell) {
 // The cell's circuit from its top-left corner; the arrow keys' redraw
 // writes the signal labels once more over it.
 void DrawCellCircuit(Program& p, const OverviewCell& cell, int variant, bool signalLabelsAgain = false) {
-    const ScopedOrigin at(p.screen, static_cast<float>(cell.left), static_cast<float>(cell.top));
+    const ScopedOrigin at(p.screen, {cell.left, cell.top});
     const CircuitDrawing& drawing = CircuitDrawingOf(cell.circuit, variant);
     DrawCircuit(p, drawing);
     if (signalLabelsAgain) DrawSignalLabels(p, drawing.signalLabels);
@@ -122,9 +122,7 @@ void SelectVariant(Program& p, int variant) {
     for (const OverviewCell& cell : kCells) {
         if (!CircuitNumbered(cell.circuit).HasVariants()) continue;
         // Below the number box and the title lines, inside the grid lines.
-        p.screen.FillBox(static_cast<float>(cell.left + 1), static_cast<float>(cell.top + 20),
-                         static_cast<float>(cell.right - 1), static_cast<float>(cell.top + 148),
-                         p.colours.bgLightGrey);
+        p.screen.FillBox(Rect{cell.left + 1, cell.top + 20, cell.right - 1, cell.top + 148}, p.colours.bgLightGrey);
         DrawCellCircuit(p, cell, variant, true);
     }
 }
@@ -219,10 +217,9 @@ void DrawOverviewFrame(Program& p) {
     Screen& s = p.screen;
     const ColourScheme& c = p.colours;
     s.Box(0, 0, frame::kRight, frame::kBottom);
-    for (const int y : kRowLines) s.Line(0, static_cast<float>(y), frame::kRight, static_cast<float>(y));
+    for (const int y : kRowLines) s.Line({0, y}, {frame::kRight, y});
     for (const int x : kColumnLines)
-        s.Line(static_cast<float>(x), static_cast<float>(kRowLines[0]), static_cast<float>(x),
-               static_cast<float>(frame::kBottomBarLineY));
+        s.Line({x, kRowLines[0]}, {x, frame::kBottomBarLineY});
     FillBars(s, c.bgLightGrey, c.fgWhite);
 }
 

@@ -409,7 +409,7 @@ void Screen::Clear() { pixels().Fill(0); }
 
 void Screen::SetBackground(int value) { display_.palette.SetBackgroundEga(value); }
 
-void Screen::Line(Point a, Point b, int colour) {
+void Screen::PenLine(Point a, Point b, int colour) {
     DrawPixelLine(pixels(), a.x, a.y, b.x, b.y, colour & 15, 0xFFFF, 0);
     current_ = b;
 }

@@ -21,6 +21,15 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
+// A rectangle by its corners, both included.
+struct Rect {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 // Whole-pixel coordinates stay within this range, so sums and differences
 // of a few of them (and the squares in 64 bits) cannot overflow.
 inline constexpr int kPixelLimit = 1 << 24;
@@ -73,10 +82,15 @@ public:
     // Leaves the current point at b.
     void Line(float x1, float y1, float x2, float y2, std::optional<int> colour = {},
               std::uint16_t dash = 0xFFFF);
-    // The same between whole screen pixels, solid, as the turtle draws
-    // from the current point (coordinates within a few million pixels; the
+    // The same between whole pixels from the origin.
+    void Line(Point a, Point b, std::optional<int> colour = {}, std::uint16_t dash = 0xFFFF) {
+        Line(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x), static_cast<float>(b.y), colour,
+             dash);
+    }
+    // A solid line between whole screen pixels, as the turtle draws from
+    // the current point (coordinates within a few million pixels; the
     // origin does not apply).
-    void Line(Point a, Point b, int colour);
+    void PenLine(Point a, Point b, int colour);
     // Outline of the rectangle with corners a and b (current point at b).
     // The dash pattern starts anew on each side, going clockwise from the
     // top left corner, whatever the corner order.
@@ -84,6 +98,15 @@ public:
              std::uint16_t dash = 0xFFFF);
     // Filled rectangle with corners a and b (current point at b).
     void FillBox(float x1, float y1, float x2, float y2, std::optional<int> colour = {});
+    // The same for a rectangle from the origin.
+    void Box(const Rect& r, std::optional<int> colour = {}, std::uint16_t dash = 0xFFFF) {
+        Box(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
+            static_cast<float>(r.bottom), colour, dash);
+    }
+    void FillBox(const Rect& r, std::optional<int> colour = {}) {
+        FillBox(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
+                static_cast<float>(r.bottom), colour);
+    }
 
     // Circle of the given radius, aspect 1; leaves the current point at the
     // centre.

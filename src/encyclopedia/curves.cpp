@@ -163,51 +163,48 @@ const OutputPlot& OutputPlotOf(Plot plot) { return plot == Plot::OutputN ? kOutp
 
 // Title, then the pen start: a circle of radius 1 in colour 0, the screen
 // background, which leaves the current point at its centre.
-void BeginPlot(Program& p, PlotOrigin at, const ScreenText& title, Point start) {
-    const float x = at.x, y = at.y;
-    DrawText(p, Placed(title, x, y));
-    p.screen.Circle(x + static_cast<float>(start.x), y + static_cast<float>(start.y), 1, 0);
+// Both draw from the plot's origin.
+void BeginPlot(Program& p, const ScreenText& title, Point start) {
+    DrawText(p, title);
+    p.screen.Circle(start, 1, 0);
     p.turtle.Draw("C=fgWhite;");
 }
 
-void DrawTransferPlot(Program& p, const TransferPlot& plot, PlotOrigin at, PlotPlace place) {
-    const float x = at.x, y = at.y;
+void DrawTransferPlot(Program& p, const TransferPlot& plot, PlotPlace place) {
     const ColourScheme& c = p.colours;
     if (place == PlotPlace::CircuitScreen) {
         const Segment& f = kTransferFrame;
-        p.screen.Box(x + static_cast<float>(f.x1), y + static_cast<float>(f.y1), x + static_cast<float>(f.x2),
-                     y + static_cast<float>(f.y2), c.fgWhite);
+        p.screen.Box(Rect{f.x1, f.y1, f.x2, f.y2}, c.fgWhite);
     }
-    BeginPlot(p, at, kTransferTitle, plot.start);
+    BeginPlot(p, kTransferTitle, plot.start);
     for (const std::string_view commands : plot.strings) p.turtle.Draw(commands);
-    p.screen.Circle(x + static_cast<float>(plot.operatingPoint.x), y + static_cast<float>(plot.operatingPoint.y), 2,
-                    c.fgYellow);
-    DrawPlaced(p, plot.marks, x, y);
+    p.screen.Circle(plot.operatingPoint, 2, c.fgYellow);
+    DrawTexts(p, plot.marks);
     if (plot.pointer) {
         const Segment& l = *plot.pointer;
-        p.screen.Line(x + static_cast<float>(l.x1), y + static_cast<float>(l.y1), x + static_cast<float>(l.x2),
-                      y + static_cast<float>(l.y2), c.fgDarkGrey);
+        p.screen.Line({l.x1, l.y1}, {l.x2, l.y2}, c.fgDarkGrey);
     }
-    DrawPlaced(p, plot.labels, x, y);
+    DrawTexts(p, plot.labels);
 }
 
-void DrawOutputPlot(Program& p, const OutputPlot& plot, PlotOrigin at) {
-    BeginPlot(p, at, kOutputTitle, plot.start);
+void DrawOutputPlot(Program& p, const OutputPlot& plot) {
+    BeginPlot(p, kOutputTitle, plot.start);
     for (const std::string_view commands : plot.axes) p.turtle.Draw(commands);
     const bool enhancement = p.fetTypeKey == "m" && p.mosTypeKey == "a";
     p.turtle.Draw(enhancement ? "C=fgWhite;" : "C=fgRed;");
     for (const std::string_view commands : plot.upper) p.turtle.Draw(commands);
     p.turtle.Draw(plot.closing);
-    DrawPlaced(p, plot.labels, at.x, at.y);
+    DrawTexts(p, plot.labels);
 }
 
 }  // namespace
 
 void DrawPlot(Program& p, Plot plot, PlotOrigin at, PlotPlace place) {
+    const ScopedOrigin origin(p.screen, at.x, at.y);
     if (const TransferPlot* transfer = TransferPlotOf(plot))
-        DrawTransferPlot(p, *transfer, at, place);
+        DrawTransferPlot(p, *transfer, place);
     else
-        DrawOutputPlot(p, OutputPlotOf(plot), at);
+        DrawOutputPlot(p, OutputPlotOf(plot));
 }
 
 void AddPlotTexts(std::vector<ScreenText>& out, Plot plot, float x, float y) {

@@ -29,8 +29,8 @@ void AddPlaced(std::vector<ScreenText>& out, std::span<const ScreenText> rows, f
     for (const ScreenText& row : rows) out.push_back(Placed(row, x, y));
 }
 
-void DrawCircledSymbol(Program& p, float x, float y, SymbolDraw symbol, std::string_view polarity) {
-    p.screen.Circle(x, y, 15, p.colours.fgWhite);
+void DrawCircledSymbol(Program& p, Point centre, SymbolDraw symbol, std::string_view polarity) {
+    p.screen.Circle(centre, 15, p.colours.fgWhite);
     symbol(p.turtle, polarity);
 }
 

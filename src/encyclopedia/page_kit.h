@@ -42,8 +42,8 @@ constexpr std::array<T, N + M> Joined(const T (&first)[N], const T (&second)[M])
 
 using SymbolDraw = void (*)(Turtle&, std::string_view polarity);
 
-// A circle of radius 15 in fgWhite at (x, y) and the symbol from its
+// A circle of radius 15 in fgWhite at the centre and the symbol from its
 // centre, with the arrow of the channel polarity ("n" or "p").
-void DrawCircledSymbol(Program& program, float x, float y, SymbolDraw symbol, std::string_view polarity);
+void DrawCircledSymbol(Program& program, Point centre, SymbolDraw symbol, std::string_view polarity);
 
 }  // namespace kanalsim

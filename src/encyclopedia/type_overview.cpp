@@ -105,13 +105,11 @@ void DrawChannelBoxes(Program& p) {
     const ColourScheme& c = p.colours;
     for (const ChannelBox& b : kChannelBoxes) {
         FillRect(p.screen, b.box, b.nChannel ? c.bgLightBlue : c.bgRed);
-        p.screen.Box(static_cast<float>(b.box.left), static_cast<float>(b.box.top), static_cast<float>(b.box.right),
-                     static_cast<float>(b.box.bottom), b.nChannel ? c.fgLightBlue : c.fgRed);
+        p.screen.Box(b.box, b.nChannel ? c.fgLightBlue : c.fgRed);
         DrawText(p, b.label);
     }
     for (const TypeSymbol& symbol : kTypeSymbols) {
-        DrawCircledSymbol(p, static_cast<float>(symbol.centre.x), static_cast<float>(symbol.centre.y), symbol.draw,
-                          symbol.polarity);
+        DrawCircledSymbol(p, symbol.centre, symbol.draw, symbol.polarity);
     }
 }
 
@@ -120,8 +118,7 @@ void DrawTerminalLegend(Program& p) {
     DrawText(p, kLegendTexts[0]);
     p.screen.Line(20, 422, 176, 422, c.fgWhite);
     DrawTexts(p, std::span(kLegendTexts).subspan(1));
-    DrawCircledSymbol(p, static_cast<float>(kLegendSymbol.x), static_cast<float>(kLegendSymbol.y),
-                      DrawMosDepletionSymbol, "n");
+    DrawCircledSymbol(p, kLegendSymbol, DrawMosDepletionSymbol, "n");
 }
 
 void DrawBottomBar(Program& p) {

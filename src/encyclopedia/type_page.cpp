@@ -52,7 +52,7 @@ void DrawColumn(Program& p, const TypePageLayout& page, const TypePageColumn& co
         page.drawStructure(p, column.structure);
     }
     const ScopedOrigin symbol(s, column.symbolCentre);
-    DrawCircledSymbol(p, 0, 0, page.symbol, frame.polarity);
+    DrawCircledSymbol(p, {0, 0}, page.symbol, frame.polarity);
     DrawTexts(p, kSymbolLetters);
 }
 

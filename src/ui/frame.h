@@ -6,15 +6,6 @@
 
 namespace kanalsim {
 
-// A rectangle by its corners, both included.
-struct Rect {
-    int left = 0, top = 0, right = -1, bottom = -1;
-    int Width() const { return right - left + 1; }
-    int Height() const { return bottom - top + 1; }
-    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
-
 namespace frame {
 
 inline constexpr int kRight = 639;
