@@ -11,6 +11,7 @@
 #include "app/screens.h"
 #include "app/shell.h"
 #include "support/probe.h"
+#include "support/drawn_texts.h"
 #include "support/shell_fixture.h"
 #include "ui/frame.h"
 #include "ui/scoped.h"
@@ -119,8 +120,8 @@ TEST(ScreenRegistry, EachIdIsRegisteredOnceWithARunFunctionAndAName) {
         EXPECT_TRUE(ids.count(static_cast<ScreenId>(id))) << "screen id " << id << " is not registered";
 }
 
-TEST(ScreenRegistry, TextsOfEveryScreenAreCollected) {
-    const std::vector<ScreenText> texts = AllScreenTexts();
+TEST(ScreenRegistry, TheTourDrawsTheShellsPanelsAndPrompts) {
+    const std::vector<ScreenText>& texts = TourTexts();
     auto has = [&](std::string_view utf8) {
         for (const ScreenText& t : texts)
             if (t.utf8 == utf8) return true;

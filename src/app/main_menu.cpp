@@ -93,19 +93,6 @@ void DrawSymbolColumns(Program& p) {
 
 }  // namespace
 
-void AddMainMenuTexts(std::vector<ScreenText>& out) {
-    out.push_back(kTitle);
-    out.insert(out.end(), std::begin(kMenuTexts), std::end(kMenuTexts));
-    out.insert(out.end(), std::begin(kColumnLabels), std::end(kColumnLabels));
-    out.push_back(kChoose);
-    out.insert(out.end(), std::begin(kChannelTexts), std::end(kChannelTexts));
-    out.insert(out.end(), std::begin(kExitQuestion), std::end(kExitQuestion));
-    out.push_back({kLegendY, kVersionMarkX, Menu, 1, "V 99.99.99"});  // the longest mark
-    for (const PromptPlace& mark : {kMenuMark, kChannelMark, kExitMark})
-        out.push_back({mark.y, mark.x, mark.font, mark.mode, "?¿"});
-    AddNotesTexts(out);
-}
-
 void ApplySchemeKey(Program& p, std::string_view key) {
     if (ApplyScheme(p.colours, key) && key == "c") p.schemeKey = std::string(key);
 }

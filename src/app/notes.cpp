@@ -85,12 +85,6 @@ std::optional<Notes> NotesOfKey(const Key& k) {
 
 }  // namespace
 
-void AddNotesTexts(std::vector<ScreenText>& out) {
-    out.insert(out.end(), std::begin(kProgramNotes), std::end(kProgramNotes));
-    out.insert(out.end(), std::begin(kPrintingNotes), std::end(kPrintingNotes));
-    out.push_back(kContinueHint);
-}
-
 void ShowNotes(Program& p, Notes first) {
     // While a panel waits, the notes keys arrive as keys: the other one
     // switches panels instead of queueing behind this one.

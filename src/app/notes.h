@@ -11,9 +11,6 @@ namespace kanalsim {
 
 struct Program;
 
-// Both panels' texts.
-void AddNotesTexts(std::vector<ScreenText>& out);
-
 // Installs both handlers (the main menu arms the traps).
 void InstallNotesHandlers(Program& program);
 

@@ -188,12 +188,4 @@ std::vector<FilledText> DrainDividerFill(const Solution& s, bool enhancement) {
     };
 }
 
-void AddDrainTexts(std::vector<ScreenText>& out) {
-    for (const SolutionTemplate& layout : {DrainTemplate(), DrainDividerTemplate(false)}) {
-        const std::vector<ScreenText> texts = layout.Texts();
-        out.insert(out.end(), texts.begin(), texts.end());
-    }
-    out.push_back(kEnhancementGatePotential);
-}
-
 }  // namespace kanalsim

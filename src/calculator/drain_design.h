@@ -20,13 +20,10 @@ struct Program;
 // into the schematic as it comes: every drain design's fields.
 std::span<const FieldStep> DrainFields();
 
-
-
 // The tables the screens draw from, for the checks of their layout.
 SolutionTemplate DrainTemplate();
 SolutionTemplate DrainDividerTemplate(bool enhancement);
 std::vector<FilledText> DrainFill(const Solution& solution);
 std::vector<FilledText> DrainDividerFill(const Solution& solution, bool enhancement);
-void AddDrainTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -132,9 +132,4 @@ std::vector<FilledText> SourceEnhancementFill(const Solution& s) {
     };
 }
 
-void AddEnhancementTexts(std::vector<ScreenText>& out) {
-    out.insert(out.end(), std::begin(kSourceTexts), std::end(kSourceTexts));
-    out.insert(out.end(), std::begin(kURsHint), std::end(kURsHint));
-}
-
 }  // namespace kanalsim

@@ -22,11 +22,8 @@ struct Program;
 std::span<const FieldStep> SourceEnhancementFields();
 std::span<const FieldStep> GateEnhancementFields();
 
-
-
 // The tables the screens draw from, for the checks of their layout.
 SolutionTemplate SourceEnhancementTemplate();
 std::vector<FilledText> SourceEnhancementFill(const Solution& solution);
-void AddEnhancementTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -55,9 +55,4 @@ std::span<const ScreenText> EntryKeyLineTexts() { return kKeyLine; }
 std::span<const ScreenText> EntryHeadingTexts() { return kHeading; }
 std::span<const ScreenText> CalculatePromptTexts() { return kPromptTexts; }
 
-void AddEntryFrameTexts(std::vector<ScreenText>& out) {
-    for (std::span<const ScreenText> table : {EntryKeyLineTexts(), EntryHeadingTexts(), CalculatePromptTexts()})
-        out.insert(out.end(), table.begin(), table.end());
-}
-
 }  // namespace kanalsim

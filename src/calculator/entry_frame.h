@@ -41,6 +41,5 @@ bool ConfirmsCalculation(const Key& key);
 std::span<const ScreenText> EntryKeyLineTexts();  // hint, Enter symbol, legend
 std::span<const ScreenText> EntryHeadingTexts();
 std::span<const ScreenText> CalculatePromptTexts();  // the prompt and its "?"
-void AddEntryFrameTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -134,11 +134,6 @@ void Print(Program& p, Cell cell, std::string_view utf8) {
     p.grid.Print(utf8);
 }
 
-// A grid text as the checks read it: the 8 x 16 set at its cell.
-ScreenText GridText(Cell cell, std::string_view utf8) {
-    return {16 * (cell.row - 1), 8 * (cell.column - 1), FontId::Adapter8x16, 0, utf8, &ColourScheme::fgYellow};
-}
-
 }  // namespace
 
 bool IsSuggestionField(GivenField field) { return RowOf(field).suggestion != nullptr; }
@@ -213,20 +208,6 @@ EntryOutcome RunFieldEntry(Program& p, std::span<const FieldStep> steps) {
         if (IsSuggestionField(step.field)) DrawLowerHints(p);
     }
     return EntryOutcome::Completed;
-}
-
-void AddFieldEntryTexts(std::vector<ScreenText>& out) {
-    static const std::deque<FieldLayout> layouts = [] {
-        std::deque<FieldLayout> all;
-        for (const Circuit& circuit : kCircuits)
-            for (int variant = 0; variant <= 1; ++variant)
-                for (std::string_view polarity : {"n", "p"})
-                    for (int f = 0; f <= static_cast<int>(GivenField::Rg); ++f)
-                        all.push_back(FieldLayoutOf({circuit.number, variant, polarity}, static_cast<GivenField>(f)));
-        return all;
-    }();
-    for (const FieldLayout& layout : layouts) out.push_back(GridText(layout.labelCell, layout.label));
-    out.push_back(GridText(kSuggestionPromptCell, kSuggestionPrompt));
 }
 
 }  // namespace kanalsim

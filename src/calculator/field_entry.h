@@ -80,8 +80,4 @@ EntryOutcome RunFieldEntry(Program& program, std::span<const FieldStep> steps);
 inline constexpr std::string_view kSuggestionPrompt = "wenn ja, dann <─┘";
 inline constexpr Cell kSuggestionPromptCell{22, 63};
 
-// The labels and the suggestion prompt as grid texts (8 x 16 set at their
-// cells' pixels), every circuit, variant and channel.
-void AddFieldEntryTexts(std::vector<ScreenText>& out);
-
 }  // namespace kanalsim

@@ -157,7 +157,6 @@ constexpr FieldStep kDividerFields[] = {
     {GivenField::rDS}, {GivenField::fgu}, {GivenField::Rg},
 };
 
-
 }  // namespace
 
 SolutionTemplate GateTemplate() {
@@ -231,16 +230,6 @@ std::vector<FilledText> GateDividerFill(const Solution& s, bool enhancement) {
         {437, 270, t.rausg.Joined()},
         {451, 160, r.SText + "mA/V ∙" + t.rausg.Joined() + " = " + t.vu},
     };
-}
-
-void AddGateTexts(std::vector<ScreenText>& out) {
-    for (const SolutionTemplate& layout : {GateTemplate(), GateDividerTemplate(false), GateDividerTemplate(true)}) {
-        const std::vector<ScreenText> texts = layout.Texts();
-        out.insert(out.end(), texts.begin(), texts.end());
-    }
-    for (std::span<const ScreenText> table : {std::span<const ScreenText>(kClosingNote), std::span<const ScreenText>(kURsAdvice[0]),
-                                              std::span<const ScreenText>(kURsAdvice[1])})
-        out.insert(out.end(), table.begin(), table.end());
 }
 
 }  // namespace kanalsim

@@ -21,8 +21,6 @@ struct Program;
 std::span<const FieldStep> GateFields();
 std::span<const FieldStep> GateDividerFields();
 
-
-
 // What the divider schematic shows after UB, URs (with the gate
 // potential URs ∓ Ugs) and UDS; circuit 9 shows the same.
 void NoteGateDividerUB(Program& program);
@@ -35,6 +33,5 @@ SolutionTemplate GateDividerTemplate(bool enhancement);
 std::span<const ScreenText> GateClosingNote();
 std::vector<FilledText> GateFill(const Solution& solution);
 std::vector<FilledText> GateDividerFill(const Solution& solution, bool enhancement);
-void AddGateTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

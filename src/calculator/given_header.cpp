@@ -44,9 +44,4 @@ void DrawGivenHeader(Program& p, HeaderFamily family) {
     DrawTexts(p, GivenHeaderTexts(family));
 }
 
-
-void AddGivenHeaderTexts(std::vector<ScreenText>& out) {
-    for (const auto& lines : kHeaders) out.insert(out.end(), std::begin(lines), std::end(lines));
-}
-
 }  // namespace kanalsim

@@ -28,6 +28,4 @@ std::span<const ScreenText> GivenHeaderTexts(HeaderFamily family);
 // lines of the family.
 void DrawGivenHeader(Program& program, HeaderFamily family);
 
-void AddGivenHeaderTexts(std::vector<ScreenText>& out);
-
 }  // namespace kanalsim

@@ -74,7 +74,6 @@ constexpr ScreenText kRgDivider[] = {
     {454, kX, Label, 1, "  R1 wird dann berechnet."},
 };
 
-
 void DrawSlopeBox(Program& p, std::span<const ScreenText> first) {
     FillRect(p.screen, kSlopeBox, p.colours.bgLightGrey);
     DrawTexts(p, first);
@@ -120,18 +119,6 @@ void DrawLowerHints(Program& p) {
 void DrawHintPanel(Program& p) {
     DrawSelectionCriteria(p);
     DrawLowerHints(p);
-}
-
-void AddHintTexts(std::vector<ScreenText>& out) {
-    out.push_back(kCriteriaTitle);
-    for (std::span<const ScreenText> table :
-         {std::span<const ScreenText>(kCriteriaAlways), std::span<const ScreenText>(kSlopeFirst),
-          std::span<const ScreenText>(kSlopeFirstEnhancement), std::span<const ScreenText>(kSlopeRest),
-          std::span<const ScreenText>(kReingSource), std::span<const ScreenText>(kReing),
-          std::span<const ScreenText>(kRgGate), std::span<const ScreenText>(kRgDivider)})
-        out.insert(out.end(), table.begin(), table.end());
-    for (const auto& row : kUgsRange) out.insert(out.end(), std::begin(row), std::end(row));
-    for (const ScreenText& t : {kPotentialSource, kPotentialDrain, kHalfSupply, kHalfRest}) out.push_back(t);
 }
 
 }  // namespace kanalsim

@@ -29,6 +29,5 @@ void DrawHintPanel(Program& program);
 
 // The criteria lines drawn for a circuit and channel.
 std::vector<ScreenText> SelectionCriteriaTexts(const Circuit& circuit, bool nChannel);
-void AddHintTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

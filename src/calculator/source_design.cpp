@@ -99,32 +99,4 @@ std::vector<FilledText> SourceSolutionTexts(const Solution& solution) {
     };
 }
 
-DesignRecord SourceSampleDesign() {
-    DesignRecord r;
-    TakeUB(r, 20, '+');
-    r.Ugs = 3;
-    TakeID(r, 2);
-    TakeSourceUD0(r, 10, '+');
-    TakeS(r, 3.5f);
-    TakeRDS(r, 20);
-    TakeFgu(r, 20);
-    TakeReing(r, 100, false);
-    return r;
-}
-
-void AddSourceDesignTexts(std::vector<ScreenText>& out) {
-    const std::vector<ScreenText> texts = SourceTemplate().Texts();
-    out.insert(out.end(), texts.begin(), texts.end());
-    out.insert(out.end(), std::begin(kZeroVolts), std::end(kZeroVolts));
-    for (const char* sign : {"+ID=", "-ID="}) out.push_back({kCurrent.sign.y, kCurrent.sign.x, Label, 1, sign, kRed});
-    // The annotations with their widest signs, and the values of a design
-    // that fills every blank.
-    out.push_back({kUBY, kUBX, Label, 1, "-20.0V", kBlue});
-    out.push_back({kSourceY, kSourceX, Label, 1, "-3.0V", kBlue});
-    out.push_back({kCurrent.value.y, kCurrent.value.x, Label, 1, "20.0mA", kRed});
-    out.push_back({kDrainY, kDrainX, Label, 1, "-10.0V", kBlue});
-    static const std::vector<FilledText> filled = SourceSolutionTexts(SolveSourceCircuit(SourceSampleDesign()));
-    for (const FilledText& t : filled) out.push_back(t.Row());
-}
-
 }  // namespace kanalsim

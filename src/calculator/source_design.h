@@ -18,16 +18,9 @@ struct Program;
 // schematic.
 std::span<const FieldStep> SourceFields();
 
-
 // The template (texts and bars) and the values a solution fills in.
 SolutionTemplate SourceTemplate();
 std::vector<FilledText> SourceSolutionTexts(const Solution& solution);
 
-// The textbook design (UB 20 V, Ugs 3 V, ID 2 mA, UD0 10 V, S 3.5 mA/V,
-// rDS 20 kΩ, fgu 20 Hz, reing 100 kΩ) as its entry leaves the record: one
-// that fills every blank, for the checks of the texts.
-DesignRecord SourceSampleDesign();
-
-void AddSourceDesignTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -34,6 +34,4 @@ void TakeSolution(Program& p, const Solution& solution) {
 
 const ScreenText& NoSolutionMessage() { return kNoSolution; }
 
-void AddWorkedSolutionTexts(std::vector<ScreenText>& out) { out.push_back(kNoSolution); }
-
 }  // namespace kanalsim

@@ -46,6 +46,5 @@ void TakeSolution(Program& program, const Solution& solution);
 
 // "Diese Werte ergeben keine sinnvolle Lösung !"
 const ScreenText& NoSolutionMessage();
-void AddWorkedSolutionTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -200,19 +200,6 @@ int CircuitNumberOf(const Key& key) {
     return value;
 }
 
-void AddCircuitOverviewTexts(std::vector<ScreenText>& out) {
-    out.push_back(kTitle);
-    out.push_back({kLegendY, frame::kVersionMarkX, Menu, 1, "V 99.99.99", kBlue});  // the longest mark
-    out.insert(out.end(), std::begin(kLegend), std::end(kLegend));
-    out.insert(out.end(), std::begin(kKeySymbols), std::end(kKeySymbols));
-    out.push_back(kPrompt);
-    out.push_back(OverviewKeyEcho("?"));
-    for (const OverviewCell& cell : kCells) {
-        out.insert(out.end(), {cell.number, cell.line1, cell.line2, cell.channel[0], cell.channel[1]});
-        AddSchematicTexts(out, cell.circuit, cell.left, cell.top);
-    }
-}
-
 void DrawOverviewFrame(Program& p) {
     Screen& s = p.screen;
     const ColourScheme& c = p.colours;

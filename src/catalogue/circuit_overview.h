@@ -23,8 +23,6 @@ void DrawOverviewFrame(Program& program);
 void SelectBasicVariant(Program& program);
 void SelectDividerVariant(Program& program);
 
-void AddCircuitOverviewTexts(std::vector<ScreenText>& out);
-
 // One cell of the grid; it spans from (left, top) to the next column and
 // row starts (right, bottom), which it shares with its neighbours' lines.
 struct OverviewCell {

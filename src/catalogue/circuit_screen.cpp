@@ -92,26 +92,4 @@ ScreenId RunCircuitScreen(Program& p) {
     return RunCircuitCalculation(p);
 }
 
-void AddCircuitScreenTexts(std::vector<ScreenText>& out) {
-    for (const CircuitTitle& t : kTitles) {
-        out.push_back(t.title);
-        for (const char* prefix : {"N-", "P-"}) out.push_back({t.title.y, t.prefixX, Menu, 1, prefix, kBlue});
-    }
-    for (const Circuit& circuit : kCircuits)
-        AddSchematicTexts(out, circuit.number, static_cast<int>(kSchematicX), static_cast<int>(kSchematicY));
-    AddDescriptionTexts(out);
-    for (Plot plot : {Plot::TransferN, Plot::TransferP, Plot::EnhancementTransferN, Plot::EnhancementTransferP})
-        AddPlotTexts(out, plot, kPlotX, kPlotY);
-    AddEntryFrameTexts(out);
-    AddHintTexts(out);
-    AddGivenHeaderTexts(out);
-    AddFieldEntryTexts(out);
-    AddWorkedSolutionTexts(out);
-    AddSourceDesignTexts(out);
-    AddDrainTexts(out);
-    AddGateTexts(out);
-    AddEnhancementTexts(out);
-    AddResultStageTexts(out);
-}
-
 }  // namespace kanalsim

@@ -27,6 +27,5 @@ struct CircuitTitle {
     int prefixX;
 };
 std::span<const CircuitTitle> CircuitTitles();
-void AddCircuitScreenTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -287,9 +287,4 @@ void DrawCircuitDescription(Program& p) {
 
 std::span<const DescriptionPage> DescriptionPages() { return kPages; }
 
-void AddDescriptionTexts(std::vector<ScreenText>& out) {
-    for (const DescriptionPage& page : kPages)
-        for (const DescriptionRow& row : page.rows) out.push_back(row.text);
-}
-
 }  // namespace kanalsim

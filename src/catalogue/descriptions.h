@@ -54,9 +54,4 @@ void DescribeEnhancementGateBias(Program& program);  //   tail
 // All twelve pages, for the checks of their overlays and placement.
 std::span<const DescriptionPage> DescriptionPages();
 
-// Every row of every page, both channels. The circuit screen's texts
-// function of the screen registry calls it, so the font coverage and
-// on-screen checks read what the descriptions draw.
-void AddDescriptionTexts(std::vector<ScreenText>& out);
-
 }  // namespace kanalsim

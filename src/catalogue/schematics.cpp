@@ -291,20 +291,6 @@ const CircuitDrawings kDrawings[kCircuitCount] = {
      {}},
 };
 
-const SchematicData& DataOf(ProgramDraw schematic) {
-    if (schematic == DrawSourceSchematic) return kSource;
-    if (schematic == DrawSourceDividerSchematic) return kSourceDivider;
-    if (schematic == DrawDrainSchematic) return kDrain;
-    if (schematic == DrawDrainDividerSchematic) return kDrainDivider;
-    if (schematic == DrawGateSchematic) return kGate;
-    if (schematic == DrawGateDividerSchematic) return kGateDivider;
-    throw std::logic_error("a circuit drawing with a schematic of its own");
-}
-
-void AddLabelTexts(std::vector<ScreenText>& out, std::span<const PartLabel> labels, int x, int y) {
-    for (const PartLabel& label : labels) out.push_back({y + label.dy, x + label.dx, kLabelFont, kLabelMode, label.text, label.ink});
-}
-
 }  // namespace
 
 void DrawSourceTerminals(Program& p) { DrawTerminals(p, kSourceTerminals); }
@@ -344,19 +330,6 @@ void DrawCircuit(Program& p, const CircuitDrawing& d) {
     s.Circle(d.circleOffset, kFetCircleRadius);
     d.symbol(p.turtle, PolarityOf(p.learner.channel));
     d.schematic(p);
-}
-
-void AddSchematicTexts(std::vector<ScreenText>& out, int circuit, int x, int y) {
-    for (int variant = 0; variant < 2; ++variant) {
-        const SchematicData& d = DataOf(CircuitDrawingOf(circuit, variant).schematic);
-        const PartLabel signals[] = {{d.signalLabels.u1.x, d.signalLabels.u1.y, "u1", &ColourScheme::fgLightCyan},
-                                 {d.signalLabels.u2.x, d.signalLabels.u2.y, "u2", &ColourScheme::fgLightGreen},
-                                 {kZeroVolt.x, kZeroVolt.y, "0V"}};
-        const PartLabel signs[] = {{d.family.sign.x, d.family.sign.y, "+"}, {d.family.sign.x, d.family.sign.y, "-"}};
-        for (std::span<const PartLabel> labels : {std::span<const PartLabel>(signals), d.family.labels, d.labels,
-                                              std::span<const PartLabel>(signs)})
-            AddLabelTexts(out, labels, x, y);
-    }
 }
 
 }  // namespace kanalsim

@@ -69,8 +69,4 @@ const CircuitDrawing& CircuitDrawingOf(int circuit, int variant);
 // Terminals, FET circle, symbol and schematic at the drawing origin.
 void DrawCircuit(Program& program, const CircuitDrawing& drawing);
 
-// Every label the schematics of circuit 1..9 (both variants) can draw with
-// the origin at (x, y), for the checks of the texts on the screen.
-void AddSchematicTexts(std::vector<ScreenText>& out, int circuit, int x, int y);
-
 }  // namespace kanalsim

@@ -10,6 +10,7 @@
 
 #include "draw/bitmap_font.h"
 #include "draw/screen.h"
+#include "draw/text_watch.h"
 #include "platform/display.h"
 
 namespace kanalsim {
@@ -68,12 +69,16 @@ public:
         TextOutCp437(y, x, colour, static_cast<int>(font), mode, cp437);
     }
 
+    // Reports every text drawn from now on.
+    void Watch(TextWatch watch) { watch_ = std::move(watch); }
+
 private:
     int X(int x) const { return screen_ ? x + ToPixel(screen_->origin().x) : x; }
     int Y(int y) const { return screen_ ? y + ToPixel(screen_->origin().y) : y; }
 
     Framebuffer& pixels_;
     const Screen* screen_;
+    TextWatch watch_;
     std::array<const BitmapFont*, 256> fonts_{};
 };
 

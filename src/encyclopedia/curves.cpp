@@ -207,15 +207,4 @@ void DrawPlot(Program& p, Plot plot, PlotOrigin at, PlotPlace place) {
         DrawOutputPlot(p, OutputPlotOf(plot));
 }
 
-void AddPlotTexts(std::vector<ScreenText>& out, Plot plot, float x, float y) {
-    if (const TransferPlot* transfer = TransferPlotOf(plot)) {
-        out.push_back(Placed(kTransferTitle, x, y));
-        AddPlaced(out, transfer->marks, x, y);
-        AddPlaced(out, transfer->labels, x, y);
-    } else {
-        out.push_back(Placed(kOutputTitle, x, y));
-        AddPlaced(out, OutputPlotOf(plot).labels, x, y);
-    }
-}
-
 }  // namespace kanalsim

@@ -37,8 +37,4 @@ struct PlotOrigin {
 // the enhancement type ("m" then "a").
 void DrawPlot(Program& program, Plot plot, PlotOrigin at, PlotPlace place = PlotPlace::TypePage);
 
-// Every text the plot draws when placed at (x, y), for the screens'
-// text registry.
-void AddPlotTexts(std::vector<ScreenText>& out, Plot plot, float x, float y);
-
 }  // namespace kanalsim

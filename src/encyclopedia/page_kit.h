@@ -29,7 +29,6 @@ void BeginEncyclopediaScreen(Program& program);
 // from the real origin is taken to the nearest whole pixel.
 ScreenText Placed(const ScreenText& row, float x, float y);
 void DrawPlaced(Program& program, std::span<const ScreenText> rows, float x, float y);
-void AddPlaced(std::vector<ScreenText>& out, std::span<const ScreenText> rows, float x, float y);
 
 // Two tables as one, for rows several screens share.
 template <typename T, std::size_t N, std::size_t M>

@@ -150,12 +150,6 @@ void DrawMosStructure(Program& p, const StructureArgs& a, const MosVariant& v) {
     Line(p, {25, 96}, {38, 87}, c.fgWhite);
 }
 
-void AddMosTexts(std::vector<ScreenText>& out, float x, float y, const StructureArgs& a, const MosVariant& v) {
-    AddPlaced(out, MosTerminalTexts(a), x, y);
-    AddPlaced(out, MosRegionTexts(a, v), x, y);
-    out.push_back(Placed(kOxideLabel, x, y));
-}
-
 }  // namespace
 
 void DrawJfetStructure(Program& p, const StructureArgs& a) {
@@ -183,19 +177,6 @@ void DrawEnhancementStructure(Program& p, const StructureArgs& a) {
         p.screen.Fill(d, dot, dot);
     }
     Line(p, {82, 133}, {76, 111}, p.colours.fgWhite);
-}
-
-void AddJfetStructureTexts(std::vector<ScreenText>& out, float x, float y, const StructureArgs& a) {
-    AddPlaced(out, JfetTexts(a), x, y);
-}
-
-void AddDepletionStructureTexts(std::vector<ScreenText>& out, float x, float y, const StructureArgs& a) {
-    AddMosTexts(out, x, y, a, kDepletion);
-}
-
-void AddEnhancementStructureTexts(std::vector<ScreenText>& out, float x, float y, const StructureArgs& a) {
-    AddMosTexts(out, x, y, a, kEnhancement);
-    AddPlaced(out, MinorityTexts(a), x, y);
 }
 
 }  // namespace kanalsim

@@ -161,16 +161,6 @@ ScreenId ShowTypeOverview(Program& p) {
     return ScreenId::AskChannel;
 }
 
-void AddTypeOverviewTexts(std::vector<ScreenText>& out) {
-    for (std::span<const ScreenText> table :
-         {std::span<const ScreenText>(kIntroTexts), std::span<const ScreenText>(kMosTypeTexts),
-          std::span<const ScreenText>(kLegendTexts), std::span<const ScreenText>(kBottomTexts)})
-        out.insert(out.end(), table.begin(), table.end());
-    for (const ChannelBox& b : kChannelBoxes) out.push_back(b.label);
-    out.push_back(kMosLegend);
-    for (const PromptPlace& mark : {kFetMark, kMosMark}) out.push_back({mark.y, mark.x, mark.font, mark.mode, "?"});
-}
-
 std::span<const ScreenText> TypeOverviewLegends() { return kLegends; }
 PromptPlace TypeOverviewFirstMark() { return kFetMark; }
 PromptPlace TypeOverviewSecondMark() { return kMosMark; }

@@ -89,23 +89,4 @@ ScreenId ShowTypePage(Program& p, const TypePageLayout& page) {
     return ScreenId::FetTypeOverview;
 }
 
-void AddTypePageTexts(std::vector<ScreenText>& out, const TypePageLayout& page) {
-    out.push_back(page.title);
-    out.insert(out.end(), page.texts.begin(), page.texts.end());
-    for (int i = 0; i < 2; ++i) {
-        const TypePageColumn& column = page.columns[i];
-        const ColumnFrame& frame = kColumnFrames[i];
-        out.push_back(frame.heading);
-        page.addStructureTexts(out, static_cast<float>(column.structureOrigin.x),
-                               static_cast<float>(column.structureOrigin.y), column.structure);
-        AddPlaced(out, kSymbolLetters, static_cast<float>(column.symbolCentre.x),
-                  static_cast<float>(column.symbolCentre.y));
-        AddPlotTexts(out, column.transfer, frame.plotX, frame.plotY);
-        AddPlotTexts(out, frame.output, frame.plotX, frame.plotY);
-        AddPlaced(out, column.curveLabels, frame.plotX, frame.plotY);
-        out.push_back(Caption(column, frame));
-    }
-    out.push_back(kBackHint);
-}
-
 }  // namespace kanalsim

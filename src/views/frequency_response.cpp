@@ -206,12 +206,4 @@ std::span<const ScreenText> PhaseLabels(Stage stage) {
     return {};
 }
 
-void AddFrequencyResponseTexts(std::vector<ScreenText>& out) {
-    out.push_back(kTitle);
-    out.insert(out.end(), std::begin(kLabels), std::end(kLabels));
-    out.push_back({kUBTextY, kPlotLeft, Label, 1, "UB=-20.0V"});
-    out.insert(out.end(), std::begin(kLaggingPhase), std::end(kLaggingPhase));
-    out.insert(out.end(), std::begin(kLeadingPhase), std::end(kLeadingPhase));
-}
-
 }  // namespace kanalsim

@@ -50,6 +50,4 @@ void PlayToneCue(Program& program);
 std::span<const ScreenText> FrequencyResponseLabels();
 std::span<const ScreenText> PhaseLabels(Stage stage);
 
-void AddFrequencyResponseTexts(std::vector<ScreenText>& out);
-
 }  // namespace kanalsim

@@ -56,20 +56,6 @@ constexpr int kLevelNameX = 575;     // "UG0"
 constexpr int kLevelValueX = 608;
 constexpr int kGateSourceNameX = 613;  // "US0" of the gate circuits
 
-constexpr ScreenText kComposedSamples[] = {
-    {kValueY, kPlotLeft, Label, 1, "UB=+20.0V"},
-    {kValueY, kPlotLeft, Label, 1, "UB=-20.0V"},
-    {kValueY, kMaxX, Label, 1, "max. u2=20.0Vss"},
-    {kInputY, kMaxX, Label, 1, "max. u1=1250mVss"},
-    {kInputY, kMaxX, Label, 1, "max. u1=--.-Vss"},
-    {kGainY, 468, Label, 1, "Anzeigeverstärkung u1: x 20"},
-    {kTop, kLevelTextX, Label, 1, "UD0=-10.0V"},
-    {kTop, kLevelTextX, Label, 1, "US0=+10.0V"},
-    {kTop, kLevelNameX, Label, 1, "UG0"},
-    {kTop, kLevelValueX, Label, 1, "13.0V"},
-    {kTop, kGateSourceNameX, Label, 1, "US0"},
-};
-
 bool Defined(float v) { return std::isfinite(v); }
 
 // A plot point; undefined coordinates (vu = 0, say) set none.
@@ -321,14 +307,6 @@ void DrawOscillogramDescription(Program& p) {
     p.screen.Line(1, 410, 427, 410, c.fgWhite);
     DrawText(p, kDescriptionTitle);
     DrawTexts(p, kDescription);
-}
-
-void AddOscillogramTexts(std::vector<ScreenText>& out) {
-    out.push_back(kTitle);
-    out.insert(out.end(), std::begin(kLabels), std::end(kLabels));
-    out.insert(out.end(), std::begin(kComposedSamples), std::end(kComposedSamples));
-    out.push_back(kDescriptionTitle);
-    out.insert(out.end(), std::begin(kDescription), std::end(kDescription));
 }
 
 }  // namespace kanalsim

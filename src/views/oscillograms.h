@@ -65,6 +65,4 @@ void DrawGateOscillogram(Program& program);    // 3, 6 and 9
 // solution (circuits 1 and 4).
 void DrawOscillogramDescription(Program& program);
 
-void AddOscillogramTexts(std::vector<ScreenText>& out);
-
 }  // namespace kanalsim

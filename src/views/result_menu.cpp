@@ -44,12 +44,6 @@ std::span<const ScreenText> ResultMenuLegend() { return kResultMenuLegend; }
 std::span<const ScreenText> AfterViewsLegend() { return kAfterViewsLegend; }
 ScreenText ResultMenuPrompt() { return kPrompt; }
 
-void AddResultMenuTexts(std::vector<ScreenText>& out) {
-    out.insert(out.end(), std::begin(kResultMenuLegend), std::end(kResultMenuLegend));
-    out.insert(out.end(), std::begin(kAfterViewsLegend), std::end(kAfterViewsLegend));
-    out.push_back(kPrompt);
-}
-
 Key BlinkKeyLoop(Program& p) {
     const PromptPlace place{kPrompt.y, kPrompt.x, kPrompt.font, kPrompt.mode};
     return BlinkUntilKey(p, place,

@@ -48,6 +48,4 @@ std::span<const ScreenText> AfterViewsLegend();
 // The blinking "?" of both menus.
 ScreenText ResultMenuPrompt();
 
-void AddResultMenuTexts(std::vector<ScreenText>& out);
-
 }  // namespace kanalsim

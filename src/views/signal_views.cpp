@@ -41,9 +41,4 @@ void ShowSignalViews(Program& p) {
     if (views.description) DrawOscillogramDescription(p);
 }
 
-void AddSignalViewTexts(std::vector<ScreenText>& out) {
-    AddOscillogramTexts(out);
-    AddFrequencyResponseTexts(out);
-}
-
 }  // namespace kanalsim
