@@ -83,8 +83,9 @@ std::optional<Notes> NotesOfKey(const Key& k) {
     return std::nullopt;
 }
 
-}  // namespace
-
+// Shows a notes panel and waits for a key. The other notes key switches
+// to its panel; any other key, the same notes key included, closes it.
+// The closing key is used up.
 void ShowNotes(Program& p, Notes first) {
     // While a panel waits, the notes keys arrive as keys: the other one
     // switches panels instead of queueing behind this one.
@@ -98,6 +99,8 @@ void ShowNotes(Program& p, Notes first) {
     ClearPanel(p);
     FillRect(p.screen, kContinueHintPlace, p.colours.bgBlue);
 }
+
+}  // namespace
 
 void InstallNotesHandlers(Program& p) {
     p.platform.SetTrapHandler(TrapKey::F1, [&p] { ShowNotes(p, Notes::Program); });

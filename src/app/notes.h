@@ -16,9 +16,4 @@ void InstallNotesHandlers(Program& program);
 
 enum class Notes { Program, Printing };
 
-// Shows a notes panel and waits for a key. The other notes key switches
-// to its panel; any other key, the same notes key included, closes it.
-// The closing key is used up.
-void ShowNotes(Program& program, Notes first);
-
 }  // namespace kanalsim

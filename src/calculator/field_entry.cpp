@@ -134,13 +134,14 @@ void Print(Program& p, Cell cell, std::string_view utf8) {
     p.grid.Print(utf8);
 }
 
-}  // namespace
-
+// The suggestion fields: UD0 (source circuits), US0 (drain), UDS (gate).
 bool IsSuggestionField(GivenField field) { return RowOf(field).suggestion != nullptr; }
 
 EntrySetting EntrySettingOf(const Program& p) {
     return {p.learner.circuitNumber, p.learner.variant, PolarityOf(p.learner.channel)};
 }
+
+}  // namespace
 
 FieldLayout FieldLayoutOf(const EntrySetting& s, GivenField field) {
     const FieldLook& look = LookOf(s, RowOf(field));
@@ -170,6 +171,11 @@ float SuggestionOf(const EntrySetting& s, GivenField field, const DesignRecord& 
     return row.suggestion ? row.suggestion(s, r) : HalfSupplySuggestion(r);
 }
 
+namespace {
+
+// One field: label, input, redisplay, the value with its derived values
+// into the record, the header text. False when a plain field got 0 (the
+// value 0 is kept in its field, nothing else is changed or drawn).
 bool EnterField(Program& p, GivenField field) {
     const EntrySetting s = EntrySettingOf(p);
     const FieldLayout layout = FieldLayoutOf(s, field);
@@ -198,6 +204,8 @@ bool EnterField(Program& p, GivenField field) {
     DrawText(p, HeaderTextOf(s, field, p.learner.record).Row());
     return true;
 }
+
+}  // namespace
 
 EntryOutcome RunFieldEntry(Program& p, std::span<const FieldStep> steps) {
     DrawSelectionCriteria(p);

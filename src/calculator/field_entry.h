@@ -28,16 +28,12 @@ enum class EntryOutcome { Completed, Abandoned, Quit };
 
 enum class GivenField { UB, Ugs, ID, URs, UD0, US0, UDS, S, rDS, fgu, reing, Rg };
 
-// The suggestion fields: UD0 (source circuits), US0 (drain), UDS (gate).
-bool IsSuggestionField(GivenField field);
-
 // What the fields' looks depend on.
 struct EntrySetting {
     int circuit = 1;
     int variant = 0;
     std::string_view polarity = "n";
 };
-EntrySetting EntrySettingOf(const Program& program);
 
 // A text cell of the character grid, counted from 1.
 struct Cell {
@@ -58,11 +54,6 @@ FilledText HeaderTextOf(const EntrySetting& setting, GivenField field, const Des
 
 // The suggestion offered in a suggestion field, from the record.
 float SuggestionOf(const EntrySetting& setting, GivenField field, const DesignRecord& record);
-
-// One field: label, input, redisplay, the value with its derived values
-// into program.learner.record, the header text. False when a plain field got 0
-// (the value 0 is kept in its field, nothing else is changed or drawn).
-bool EnterField(Program& program, GivenField field);
 
 // A family's field and what it draws after it (nullptr: nothing).
 struct FieldStep {

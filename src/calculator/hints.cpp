@@ -104,8 +104,13 @@ void DrawSelectionCriteria(Program& p) {
     DrawTexts(p, SelectionCriteriaTexts(p.learner.circuit(), p.learner.channel != Channel::P));
 }
 
+namespace {
+
 void DrawSlopeHints(Program& p) { DrawSlopeBox(p, kSlopeFirst); }
+
 void DrawSlopeHintsEnhancement(Program& p) { DrawSlopeBox(p, kSlopeFirstEnhancement); }
+
+}  // namespace
 
 void DrawLowerHints(Program& p) {
     if (p.learner.circuit().fet == Fet::Enhancement) {

@@ -17,9 +17,6 @@ struct Program;
 // Clears the whole panel and draws the criteria of the program's circuit
 // and channel.
 void DrawSelectionCriteria(Program& program);
-// Clear the lower box and draw the slope advice.
-void DrawSlopeHints(Program& program);             // junction FET, depletion type
-void DrawSlopeHintsEnhancement(Program& program);  // enhancement type
 
 // The slope hints and the resistor hint of the circuit and variant, as the
 // entry draws them after the operating point.

@@ -210,8 +210,13 @@ void DrawOverviewFrame(Program& p) {
     FillBars(s, c.bgLightGrey, c.fgWhite);
 }
 
+namespace {
+
 void SelectBasicVariant(Program& p) { SelectVariant(p, 0); }
+
 void SelectDividerVariant(Program& p) { SelectVariant(p, 1); }
+
+}  // namespace
 
 ScreenId ShowCircuitOverview(Program& p) {
     Screen& s = p.screen;

@@ -59,6 +59,8 @@ void DrawTransferCharacteristic(Program& p) {
 
 std::span<const CircuitTitle> CircuitTitles() { return kTitles; }
 
+namespace {
+
 void DrawCircuitFrame(Program& p) {
     Screen& s = p.screen;
     DrawStandardFrame(s);
@@ -66,6 +68,8 @@ void DrawCircuitFrame(Program& p) {
     s.Line(kPanelLineX, kHintPanelLineY, frame::kRight, kHintPanelLineY);
     FillBars(s, p.colours.bgLightGrey, p.colours.fgWhite);
 }
+
+}  // namespace
 
 void DrawCircuitScreen(Program& p) {
     const ColourScheme& c = p.colours;

@@ -18,7 +18,6 @@ struct Program;
 ScreenId RunCircuitScreen(Program& program);
 
 // Steps of the screen that tests and the calculator may call alone.
-void DrawCircuitFrame(Program& program);
 void DrawCircuitScreen(Program& program);  // everything up to the calculation
 
 // The nine titles, the channel prefixes in their blanks.

@@ -243,37 +243,19 @@ void DrawRows(Program& p, std::span<const DescriptionRow> rows) {
         if (IsShown(row, PolarityOf(p.learner.channel))) DrawText(p, row.text);
 }
 
-}  // namespace
-
-void DescribeSourceCircuit(Program& p) { DrawRows(p, kSourceCircuit); }
-void DescribeDrainCircuit(Program& p) { DrawRows(p, kDrainCircuit); }
-void DescribeDrainBootstrap(Program& p) { DrawRows(p, kDrainBootstrap); }
-void DescribeDrainDivider(Program& p) { DrawRows(p, kDrainDivider); }
-void DescribeGateCircuit(Program& p) { DrawRows(p, kGateCircuit); }
-void DescribeGateBias(Program& p) { DrawRows(p, kGateBias); }
-void DescribeGateDividerCircuit(Program& p) { DrawRows(p, kGateDividerCircuit); }
-void DescribeGateDividerBias(Program& p) { DrawRows(p, kGateDividerBias); }
-void DescribeEnhancementSource(Program& p) { DrawRows(p, kEnhancementSource); }
-void DescribeEnhancementDrain(Program& p) { DrawRows(p, kEnhancementDrain); }
-void DescribeEnhancementGate(Program& p) { DrawRows(p, kEnhancementGate); }
-void DescribeEnhancementGateBias(Program& p) { DrawRows(p, kEnhancementGateBias); }
-
-namespace {
-
 // By Design: the pages a circuit screen shows, one or two.
 struct DesignDescription {
-    void (*first)(Program&);
-    void (*second)(Program&);  // nullptr for none
+    std::span<const DescriptionRow> first, second;  // second empty for none
 };
 constexpr DesignDescription kDescriptions[kDesignCount] = {
-    {DescribeSourceCircuit, nullptr},
-    {DescribeDrainCircuit, DescribeDrainBootstrap},
-    {DescribeDrainCircuit, DescribeDrainDivider},
-    {DescribeGateCircuit, DescribeGateBias},
-    {DescribeGateDividerCircuit, DescribeGateDividerBias},
-    {DescribeEnhancementSource, nullptr},
-    {DescribeEnhancementDrain, nullptr},
-    {DescribeEnhancementGate, DescribeEnhancementGateBias},
+    {kSourceCircuit, {}},
+    {kDrainCircuit, kDrainBootstrap},
+    {kDrainCircuit, kDrainDivider},
+    {kGateCircuit, kGateBias},
+    {kGateDividerCircuit, kGateDividerBias},
+    {kEnhancementSource, {}},
+    {kEnhancementDrain, {}},
+    {kEnhancementGate, kEnhancementGateBias},
 };
 
 }  // namespace
@@ -281,8 +263,8 @@ constexpr DesignDescription kDescriptions[kDesignCount] = {
 void DrawCircuitDescription(Program& p) {
     if (!FindCircuit(p.learner.circuitNumber)) return;
     const DesignDescription& d = kDescriptions[static_cast<int>(p.learner.design())];
-    d.first(p);
-    if (d.second) d.second(p);
+    DrawRows(p, d.first);
+    DrawRows(p, d.second);
 }
 
 std::span<const DescriptionPage> DescriptionPages() { return kPages; }

@@ -254,6 +254,13 @@ void DrawSchematic(Program& p, const SchematicData& d) {
     DrawSignalCurves(p, d.u1, d.u2);
 }
 
+// The schematics of the other forms; the source circuits' is public.
+void DrawSourceDividerSchematic(Program& p) { DrawSchematic(p, kSourceDivider); }
+void DrawDrainSchematic(Program& p) { DrawSchematic(p, kDrain); }
+void DrawDrainDividerSchematic(Program& p) { DrawSchematic(p, kDrainDivider); }
+void DrawGateSchematic(Program& p) { DrawSchematic(p, kGate); }
+void DrawGateDividerSchematic(Program& p) { DrawSchematic(p, kGateDivider); }
+
 // ---------------------------------------------------------------- circuits
 
 constexpr Point kSourceCircle{117, 83};
@@ -299,21 +306,12 @@ void DrawDrainDividerTerminals(Program& p) { DrawTerminals(p, kDrainDividerTermi
 void DrawGateTerminals(Program& p) { DrawTerminals(p, kGateTerminals); }
 
 void DrawSourceSchematic(Program& p) { DrawSchematic(p, kSource); }
-void DrawSourceDividerSchematic(Program& p) { DrawSchematic(p, kSourceDivider); }
-void DrawDrainSchematic(Program& p) { DrawSchematic(p, kDrain); }
-void DrawDrainDividerSchematic(Program& p) { DrawSchematic(p, kDrainDivider); }
-void DrawGateSchematic(Program& p) { DrawSchematic(p, kGate); }
-void DrawGateDividerSchematic(Program& p) { DrawSchematic(p, kGateDivider); }
 
 void DrawSignalLabels(Program& p, const SignalLabelPlaces& places) {
     DrawLabel(p, places.u1, "u1", p.colours.fgLightCyan);
     DrawLabel(p, places.u2, "u2", p.colours.fgLightGreen);
     DrawLabel(p, kZeroVolt, "0V", p.colours.fgWhite);
 }
-
-void DrawSourceLabels(Program& p) { DrawFamilyLabels(p, kSourceFamily); }
-void DrawSupplyLabels(Program& p) { DrawFamilyLabels(p, kSupplyFamily); }
-void DrawGateLabels(Program& p) { DrawFamilyLabels(p, kGateFamily); }
 
 const CircuitDrawing& CircuitDrawingOf(int circuit, int variant) {
     const Circuit* chosen = FindCircuit(circuit);

@@ -114,6 +114,14 @@ struct ResponseStage {
     }
 };
 
+// 523, 784, 523 and 659 Hz of 5 timer ticks each; F10 acts between them.
+void PlayToneCue(Program& p) {
+    for (float hz : {p.notes.C5, p.notes.G5, p.notes.C5, p.notes.E5}) {
+        p.PlayNote(hz, 5);
+        p.platform.ServeTraps();
+    }
+}
+
 void DrawFrequencyResponse(Program& p, FrequencyVariant variant) {
     const ColourScheme& c = p.colours;
     // The swing the oscillogram beside it shows.
@@ -186,13 +194,6 @@ void DrawDrainFrequencyResponse(Program& p) { DrawFrequencyResponse(p, Frequency
 void DrawGateFrequencyResponse(Program& p) { DrawFrequencyResponse(p, FrequencyVariant::Gate); }
 void DrawEnhancementSourceFrequencyResponse(Program& p) {
     DrawFrequencyResponse(p, FrequencyVariant::EnhancementSource);
-}
-
-void PlayToneCue(Program& p) {
-    for (float hz : {p.notes.C5, p.notes.G5, p.notes.C5, p.notes.E5}) {
-        p.PlayNote(hz, 5);
-        p.platform.ServeTraps();
-    }
 }
 
 std::span<const ScreenText> FrequencyResponseLabels() { return kLabels; }

@@ -43,9 +43,6 @@ void DrawDrainFrequencyResponse(Program& program);               // 2, 5, 8
 void DrawGateFrequencyResponse(Program& program);                // 3, 6, 9
 void DrawEnhancementSourceFrequencyResponse(Program& program);   // 7
 
-// 523, 784, 523 and 659 Hz of 5 timer ticks each; F10 acts between them.
-void PlayToneCue(Program& program);
-
 // The axis labels, and the phase scale of a circuit's stage.
 std::span<const ScreenText> FrequencyResponseLabels();
 std::span<const ScreenText> PhaseLabels(Stage stage);

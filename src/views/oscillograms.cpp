@@ -84,6 +84,12 @@ void DrawMaxU2(Program& p, float maxU2pp) {
              p.colours.fgLightGreen);
 }
 
+// The input swing for maxU2pp, peak-to-peak; NaN when vu is 0 or undefined.
+float MaxU1pp(float maxU2pp, float vu) {
+    const float m = std::fabs(vu);
+    return m > 0.0f ? maxU2pp / m : kUndefined;
+}
+
 // The swings of the source and gate circuits: MaxU2pp from UD0 and URa,
 // the input swing in mVss and the display gain of its trace, returned.
 int DrawSwings(Program& p, float maxU2pp) {
@@ -115,6 +121,9 @@ const SampleSines& Sines() {
     }();
     return table;
 }
+
+// The peak of u2 counted in grid steps.
+float SineAmplitude(float maxU2pp, float UB) { return OneVoltGrid(UB) ? maxU2pp / 2.0f : maxU2pp / 4.0f; }
 
 // The two traces: `points(a)` gives the y of u2 and of u1 for the
 // displacement a = SineAmplitude · GridStep · s of the sample s.
@@ -176,8 +185,6 @@ VoltScale ScaleOf(float UB) {
     return {100.0f / UB, OneVoltGrid(UB) ? 100.0f / UB : 200.0f / UB};
 }
 
-float SineAmplitude(float maxU2pp, float UB) { return OneVoltGrid(UB) ? maxU2pp / 2.0f : maxU2pp / 4.0f; }
-
 float SourceMaxU2pp(const DesignRecord& r) {
     return Swing(r.UD0 < r.URa ? 2.0f * r.UD0 : 2.0f * r.URa, r.UD0, r.URa);
 }
@@ -193,11 +200,6 @@ int DisplayGain(float vu) {
     if (m < 50.0f) return 5;
     if (m < 100.0f) return 10;
     return 20;
-}
-
-float MaxU1pp(float maxU2pp, float vu) {
-    const float m = std::fabs(vu);
-    return m > 0.0f ? maxU2pp / m : kUndefined;
 }
 
 void DrawGridRows(Program& p, int bottom, float gridStep) {

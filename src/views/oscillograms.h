@@ -31,9 +31,6 @@ VoltScale ScaleOf(float UB);
 // peak and the frequency response's swing all follow this one rule.
 inline bool OneVoltGrid(float UB) { return UB <= 20.0f; }
 
-// The peak of u2 counted in grid steps.
-float SineAmplitude(float maxU2pp, float UB);
-
 // The largest undistorted swing, peak-to-peak: twice the room to the
 // nearer of 0 V and UB. An operating point outside 0..UB leaves no room
 // (0); an undefined voltage leaves the swing undefined.
@@ -43,8 +40,6 @@ float DrainMaxU2pp(const DesignRecord& record);   // US0 and UB
 // The magnification of the u1 trace by the magnitude of vu: 2 below 20,
 // 5 below 50, 10 below 100, else 20; 0 when vu is 0 or undefined.
 int DisplayGain(float vu);
-// The input swing for maxU2pp, peak-to-peak; NaN when vu is 0 or undefined.
-float MaxU1pp(float maxU2pp, float vu);
 
 // Dotted (every second pixel) horizontal lines across the plot, from one
 // grid step above `bottom` up to 100 pixels above it; when the step is

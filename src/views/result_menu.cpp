@@ -44,12 +44,19 @@ std::span<const ScreenText> ResultMenuLegend() { return kResultMenuLegend; }
 std::span<const ScreenText> AfterViewsLegend() { return kAfterViewsLegend; }
 ScreenText ResultMenuPrompt() { return kPrompt; }
 
+namespace {
+
+// Reads a key at the start of each 0.4 s blink of the "?" behind
+// "weiter mit" and returns it when that blink is over, so a key takes
+// effect 0.4 to 0.8 s after it was pressed.
 Key BlinkKeyLoop(Program& p) {
     const PromptPlace place{kPrompt.y, kPrompt.x, kPrompt.font, kPrompt.mode};
     return BlinkUntilKey(p, place,
                          {ReadStep(), WaitStep(0.2), ShowStep(kPrompt.utf8, p.colours.*kPrompt.ink), WaitStep(0.2),
                           ShowStep(kPrompt.utf8, p.colours.bgLightGrey)});
 }
+
+}  // namespace
 
 Key ShowResultMenu(Program& p) {
     p.platform.Beep();

@@ -26,11 +26,6 @@ Key ShowResultMenu(Program& program);
 // calculation again and runs the key loop; returns the key.
 Key ShowAfterViewsMenu(Program& program);
 
-// Reads a key at the start of each 0.4 s blink of the "?" behind
-// "weiter mit" and returns it when that blink is over, so a key takes
-// effect 0.4 to 0.8 s after it was pressed.
-Key BlinkKeyLoop(Program& program);
-
 // Keeps the channel and variant now chosen as those F10 reopens the
 // circuit for.
 // The result menus call it; a circuit screen opened from the overview
