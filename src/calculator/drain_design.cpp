@@ -93,8 +93,6 @@ struct PotentialNotes {
 constexpr PotentialNotes kBasicNotes{{565, 57}, {{565, 107}, {490, 44}}};
 constexpr PotentialNotes kDividerNotes{{561, 92}, {{494, 77}, {494, 77}}};
 
-std::string Volts(const std::string& text) { return text + "V"; }
-
 void NoteUB(Program& p) {
     DrawSchematicNote(p, kUB, Volts(p.learner.record.UBText));
     DrawSchematicNote(p, kZeroVolt, "0V");
@@ -105,7 +103,7 @@ void NoteID(Program& p) { DrawCurrentNote(p, kCurrent); }
 void NotePotentials(Program& p) {
     const PotentialNotes& at = p.learner.design() == Design::Drain ? kBasicNotes : kDividerNotes;
     DrawSchematicNote(p, at.US0, Volts(p.learner.record.US0Text));
-    const std::string UG0 = Volts(SignedText(p.learner.record.UG0, ChannelSign(PolarityOf(p.learner.channel)), "##.#"));
+    const std::string UG0 = Volts(SignedText(p.learner.record.UG0, p.learner.Sign(), "##.#"));
     for (const Point place : at.UG0) DrawSchematicNote(p, place, UG0);
 }
 

@@ -51,8 +51,6 @@ constexpr Bar kSourceBars[] = {
     {353, 102, 205}, {382, 102, 218}, {382, 232, 363}, {423, 84, 170},  {423, 185, 300},
 };
 
-std::string Volts(const std::string& text) { return text + "V"; }
-
 void NoteSourceUB(Program& p) { DrawSchematicNote(p, {600, 32}, Volts(p.learner.record.UBText)); }
 
 void NoteSourceUgs(Program& p) {

@@ -90,11 +90,7 @@ struct DividerPlaces {
 constexpr DividerPlaces kDividerPlaces{250, 260, 388, 208};
 constexpr DividerPlaces kEnhancementPlaces{175, 250, 385, 205};
 
-std::string Volts(const std::string& text) { return text + "V"; }
-
 // ---------------------------------------------------------------- schematic notes
-
-char Sign(const Program& p) { return ChannelSign(PolarityOf(p.learner.channel)); }
 
 void NoteBasicUB(Program& p) {
     DrawSchematicNote(p, {600, 112}, Volts(p.learner.record.UBText));
@@ -103,7 +99,7 @@ void NoteBasicUB(Program& p) {
 }
 
 // The source potential, Ugs above the grounded gate.
-void NoteBasicUgs(Program& p) { DrawSchematicNote(p, {490, 35}, Volts(SignedText(p.learner.record.Ugs, Sign(p), "#.#"))); }
+void NoteBasicUgs(Program& p) { DrawSchematicNote(p, {490, 35}, Volts(SignedText(p.learner.record.Ugs, p.learner.Sign(), "#.#"))); }
 
 void NoteBasicID(Program& p) { DrawCurrentNote(p, {{520, 20}, {544, 20}, {515, 31}, kTurnedCurrentArrow}); }
 
@@ -141,7 +137,7 @@ void NoteGateDividerUB(Program& p) {
 }
 
 void NoteGateDividerURs(Program& p) {
-    const char sign = Sign(p);
+    const char sign = p.learner.Sign();
     DrawSchematicNote(p, {490, 34}, Volts(SignedText(p.learner.record.URs, sign, "#.#")));
     const float UG0 = DividerGatePotential(p.learner.record, p.learner.design() == Design::GateEnhancement);
     DrawSchematicNote(p, {533, 72}, Volts(FormatPicture(UG0, sign == '+' ? "+##.#" : " -##.#")));

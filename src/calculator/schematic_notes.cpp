@@ -12,7 +12,7 @@ void DrawSchematicNote(Program& p, Point at, std::string_view text, ColourRole i
 }
 
 void DrawCurrentNote(Program& p, const CurrentNote& note) {
-    DrawSchematicNote(p, note.sign, std::string(1, ChannelSign(PolarityOf(p.learner.channel))) + "ID=", kRed);
+    DrawSchematicNote(p, note.sign, std::string(1, p.learner.Sign()) + "ID=", kRed);
     DrawSchematicNote(p, note.value, p.learner.record.IDText + "mA", kRed);
     p.turtle.Draw("BM" + std::to_string(note.arrowStart.x) + "," + std::to_string(note.arrowStart.y));
     p.turtle.Draw("C=fgRed;");

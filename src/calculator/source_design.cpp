@@ -45,13 +45,11 @@ constexpr int kSourceY = 97, kSourceX = 560;
 constexpr CurrentNote kCurrent{{570, 72}, {564, 80}, {565, 72}, kUprightCurrentArrow};
 constexpr int kDrainY = 57, kDrainX = 563;
 
-char Sign(const Program& p) { return ChannelSign(PolarityOf(p.learner.channel)); }
-
 void AnnotateUB(Program& p) { DrawSchematicNote(p, {kUBX, kUBY}, p.learner.record.UBText + "V"); }
 
 void AnnotateUgs(Program& p) {
     // The source lies Ugs above ground, signed like the channel.
-    DrawSchematicNote(p, {kSourceX, kSourceY}, SignedText(p.learner.record.Ugs, Sign(p), "#.#") + "V");
+    DrawSchematicNote(p, {kSourceX, kSourceY}, SignedText(p.learner.record.Ugs, p.learner.Sign(), "#.#") + "V");
     DrawTexts(p, kZeroVolts);
 }
 

@@ -9,8 +9,6 @@
 
 namespace kanalsim::solve {
 
-inline constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
-
 // a / b; undefined for b = 0, where the float division would give +inf,
 // -inf or NaN, whichever the numerator happens to make it.
 inline float Quotient(float a, float b) { return b == 0.0f ? kUndefined : a / b; }

@@ -39,6 +39,8 @@ struct Learner {
     // The chosen circuit and the design it is calculated as; both throw
     // std::out_of_range while no circuit is chosen.
     const Circuit& circuit() const { return CircuitNumbered(circuitNumber); }
+    // The sign of the voltages and the current: '+' n-channel, '-' p-channel.
+    char Sign() const { return channel == Channel::P ? '-' : '+'; }
     Design design() const { return DesignOf(circuit(), variant); }
 };
 

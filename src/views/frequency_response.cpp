@@ -15,7 +15,6 @@ namespace {
 
 using enum FontId;
 
-constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
 
 constexpr Rect kPanel{428, 309, 638, 462};
 constexpr int kTop = 339;

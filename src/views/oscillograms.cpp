@@ -17,7 +17,6 @@ namespace {
 
 using enum FontId;
 
-constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
 
 constexpr Rect kPanel{428, 157, 638, 308};
 constexpr int kTop = 186;
