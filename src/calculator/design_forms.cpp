@@ -1,5 +1,7 @@
 #include "calculator/design_forms.h"
 
+#include <iterator>
+
 #include "calculator/drain_design.h"
 #include "calculator/enhancement_design.h"
 #include "calculator/gate_design.h"
@@ -13,7 +15,7 @@ namespace {
 
 // By Design. Circuit 8 shares the drain divider's form, circuit 9 the gate
 // divider's, each with its own gate potential.
-const DesignForm kForms[kDesignCount] = {
+const DesignForm kForms[] = {
     {SourceTemplate, SourceFields, SourceSolutionTexts, {}},
     {DrainTemplate, DrainFields, DrainFill, {}},
     {[] { return DrainDividerTemplate(false); }, DrainFields, [](const Solution& s) { return DrainDividerFill(s, false); },
@@ -27,6 +29,7 @@ const DesignForm kForms[kDesignCount] = {
     {[] { return GateDividerTemplate(true); }, GateEnhancementFields,
      [](const Solution& s) { return GateDividerFill(s, true); }, {}},
 };
+static_assert(std::size(kForms) == kDesignCount, "one row each");
 
 }  // namespace
 

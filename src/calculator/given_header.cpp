@@ -1,5 +1,7 @@
 #include "calculator/given_header.h"
 
+#include <iterator>
+
 #include "calculator/entry_frame.h"
 #include "ui/program.h"
 
@@ -25,10 +27,11 @@ constexpr ScreenText kHeaders[4][2] = {
 namespace {
 
 // By Design.
-constexpr HeaderFamily kHeaderFamilies[kDesignCount] = {
+constexpr HeaderFamily kHeaderFamilies[] = {
     HeaderFamily::Source, HeaderFamily::Drain, HeaderFamily::Drain,  HeaderFamily::Gate,
     HeaderFamily::GateDivider, HeaderFamily::Source, HeaderFamily::Drain, HeaderFamily::GateDivider,
 };
+static_assert(std::size(kHeaderFamilies) == kDesignCount, "one row each");
 
 }  // namespace
 

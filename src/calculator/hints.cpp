@@ -1,5 +1,7 @@
 #include "calculator/hints.h"
 
+#include <iterator>
+
 #include "calculator/entry_frame.h"
 #include "ui/program.h"
 
@@ -80,11 +82,11 @@ void DrawSlopeBox(Program& p, std::span<const ScreenText> first) {
     DrawTexts(p, kSlopeRest);
 }
 
-// The resistor hint of a circuit and variant.
-// By Design: the last given value is reing, or Rg in the gate circuits.
-constexpr std::span<const ScreenText> kResistorHints[kDesignCount] = {
+// The resistor hint by Design: the last given value is reing, or Rg in the gate circuits.
+constexpr std::span<const ScreenText> kResistorHints[] = {
     kReingSource, kReing, kReing, kRgGate, kRgDivider, kReing, kReing, kRgDivider,
 };
+static_assert(std::size(kResistorHints) == kDesignCount, "one row each");
 
 void DrawResistorHint(Program& p) { DrawTexts(p, kResistorHints[static_cast<int>(p.learner.design())]); }
 

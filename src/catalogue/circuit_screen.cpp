@@ -1,5 +1,7 @@
 #include "catalogue/circuit_screen.h"
 
+#include <iterator>
+
 #include "calculator/drain_design.h"
 #include "calculator/enhancement_design.h"
 #include "calculator/gate_design.h"
@@ -22,7 +24,7 @@ namespace {
 using enum FontId;
 
 // By circuit, in the order of kCircuits.
-constexpr CircuitTitle kTitles[kCircuitCount] = {
+constexpr CircuitTitle kTitles[] = {
     {{3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 320},
     {{3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 322},
     {{3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 321},
@@ -33,6 +35,7 @@ constexpr CircuitTitle kTitles[kCircuitCount] = {
     {{3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET", kBlue}, 321},
     {{3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET", kBlue}, 320},
 };
+static_assert(std::size(kTitles) == kCircuitCount, "one row each");
 
 // The schematic's origin and the transfer characteristic's.
 constexpr float kSchematicX = 428, kSchematicY = 3;

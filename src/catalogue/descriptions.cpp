@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <type_traits>
 
 #include "ui/program.h"
@@ -247,7 +248,7 @@ void DrawRows(Program& p, std::span<const DescriptionRow> rows) {
 struct DesignDescription {
     std::span<const DescriptionRow> first, second;  // second empty for none
 };
-constexpr DesignDescription kDescriptions[kDesignCount] = {
+constexpr DesignDescription kDescriptions[] = {
     {kSourceCircuit, {}},
     {kDrainCircuit, kDrainBootstrap},
     {kDrainCircuit, kDrainDivider},
@@ -257,6 +258,7 @@ constexpr DesignDescription kDescriptions[kDesignCount] = {
     {kEnhancementDrain, {}},
     {kEnhancementGate, kEnhancementGateBias},
 };
+static_assert(std::size(kDescriptions) == kDesignCount, "one row each");
 
 }  // namespace
 

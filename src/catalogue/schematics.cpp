@@ -277,7 +277,7 @@ struct CircuitDrawings {
 };
 
 // By circuit, in the order of kCircuits.
-const CircuitDrawings kDrawings[kCircuitCount] = {
+const CircuitDrawings kDrawings[] = {
     {{DrawSourceTerminals, kSourceCircle, DrawJfetSymbol, DrawSourceSchematic, kSourceSignals}, {}},
     {{DrawDrainTerminals, kDrainCircle, DrawJfetSymbol, DrawDrainSchematic, kDrainSignals},
      {DrawDrainDividerTerminals, kDrainDividerCircle, DrawJfetSymbol, DrawDrainDividerSchematic,
@@ -297,6 +297,7 @@ const CircuitDrawings kDrawings[kCircuitCount] = {
     {{DrawGateTerminals, kMosGateCircle, DrawMosEnhancementSymbolTurned, DrawGateDividerSchematic, kGateSignals},
      {}},
 };
+static_assert(std::size(kDrawings) == kCircuitCount, "one row each");
 
 }  // namespace
 

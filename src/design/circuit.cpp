@@ -1,5 +1,6 @@
 #include "design/circuit.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace kanalsim {
@@ -21,10 +22,11 @@ const Circuit& CircuitNumbered(int number) {
 Design DesignOf(int circuitNumber, int variant) { return DesignOf(CircuitNumbered(circuitNumber), variant); }
 
 Stage StageOf(Design design) {
-    static constexpr Stage kStages[kDesignCount] = {
+    static constexpr Stage kStages[] = {
         Stage::Source, Stage::Drain, Stage::Drain, Stage::Gate,
         Stage::Gate,   Stage::Source, Stage::Drain, Stage::Gate,
     };
+    static_assert(std::size(kStages) == kDesignCount, "one row each");
     return kStages[static_cast<int>(design)];
 }
 

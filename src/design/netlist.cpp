@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string_view>
 #include <vector>
+#include <iterator>
 
 namespace kanalsim {
 
@@ -17,10 +18,11 @@ enum class Topology { Source, SourceDivider, Drain, DrainDivider, Gate, GateDivi
 
 // By Design: circuit 7 biases its source stage through a divider, 8 is the
 // drain divider form, 9 the gate divider.
-constexpr Topology kTopologies[kDesignCount] = {
+constexpr Topology kTopologies[] = {
     Topology::Source, Topology::Drain, Topology::DrainDivider, Topology::Gate,
     Topology::GateDivider, Topology::SourceDivider, Topology::DrainDivider, Topology::GateDivider,
 };
+static_assert(std::size(kTopologies) == kDesignCount, "one row each");
 
 bool IsDrain(Topology s) { return s == Topology::Drain || s == Topology::DrainDivider; }
 bool IsGate(Topology s) { return s == Topology::Gate || s == Topology::GateDivider; }

@@ -1,5 +1,7 @@
 #include "views/signal_views.h"
 
+#include <iterator>
+
 #include "ui/program.h"
 #include "views/frequency_response.h"
 #include "views/oscillograms.h"
@@ -16,7 +18,7 @@ struct SignalViews {
 
 // By circuit, in the order of kCircuits. Circuit 7 takes the source
 // oscillogram with its gate level from UG0.
-constexpr SignalViews kSignalViews[kCircuitCount] = {
+constexpr SignalViews kSignalViews[] = {
     {DrawSourceOscillogram, DrawSourceFrequencyResponse, true},
     {DrawDrainOscillogram, DrawDrainFrequencyResponse, false},
     {DrawGateOscillogram, DrawGateFrequencyResponse, false},
@@ -27,6 +29,7 @@ constexpr SignalViews kSignalViews[kCircuitCount] = {
     {DrawDrainOscillogram, DrawDrainFrequencyResponse, false},
     {DrawGateOscillogram, DrawGateFrequencyResponse, false},
 };
+static_assert(std::size(kSignalViews) == kCircuitCount, "one row each");
 
 }  // namespace
 
