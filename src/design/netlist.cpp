@@ -1,13 +1,13 @@
 #include "design/netlist.h"
 
-#include "design/circuit.h"
-
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 #include <vector>
-#include <iterator>
+
+#include "design/circuit.h"
 
 namespace kanalsim {
 
