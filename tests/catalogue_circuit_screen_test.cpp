@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/circuit_screen.h"
+#include "design/circuit.h"
 #include "support/golden.h"
 #include "support/probe.h"
 #include "support/shell_fixture.h"
@@ -111,9 +112,9 @@ TEST(CircuitScreen, AnyOtherNumberLeadsBackToTheMainMenu) {
 
 TEST(CircuitScreen, EnterLeavesEveryCircuitForTheMainMenu) {
     // Enter alone in the first field, or as the key that ends the drawing.
-    for (int circuit = 1; circuit <= 9; ++circuit) {
-        CircuitRun screen(circuit, 0, "n");
-        EXPECT_EQ(screen.Run(), ScreenId::MainMenu) << circuit;
+    for (const Circuit& circuit : kCircuits) {
+        CircuitRun screen(circuit.number, 0, "n");
+        EXPECT_EQ(screen.Run(), ScreenId::MainMenu) << circuit.number;
     }
 }
 
