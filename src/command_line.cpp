@@ -106,11 +106,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             continue;
         }
         if (!arg.starts_with("--") || arg == "--")
-            throw OptionError("unexpected argument " + Quoted(arg) + ": kanalsim takes options only (see --help)");
+            throw OptionError("unexpected argument " + Quoted(arg) + ": kanalsim takes options only");
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const Spec* spec = Find(name);
-        if (!spec) throw OptionError("unknown option " + Quoted(name) + " (--help lists the options)");
+        if (!spec) throw OptionError("unknown option " + Quoted(name));
         if (!seen.insert(name).second) throw OptionError(name + " is given twice: give it once");
         std::string value;
         if (!spec->value) {
@@ -127,16 +127,45 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     return line;
 }
 
+namespace {
+
+constexpr std::size_t kHelpColumn = 25;
+constexpr std::size_t kHelpWidth = 79;
+
+// `words` in lines of at most kHelpWidth columns, from kHelpColumn on.
+std::string Wrapped(std::string left, std::string_view words) {
+    left.resize(std::max(left.size() + 1, kHelpColumn), ' ');
+    std::string text = left;
+    std::size_t column = left.size();
+    bool first = true;
+    while (!words.empty()) {
+        const std::size_t end = std::min(words.find(' '), words.size());
+        const std::string_view word = words.substr(0, end);
+        words.remove_prefix(std::min(end + 1, words.size()));
+        if (!first && column + 1 + word.size() > kHelpWidth) {
+            text += "\n" + std::string(kHelpColumn, ' ');
+            column = kHelpColumn;
+        } else if (!first) {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += word.size();
+        first = false;
+    }
+    return text + "\n";
+}
+
+}  // namespace
+
 std::string HelpText() {
     std::string text =
         "kanalsim: field-effect transistors and their basic circuits, in German.\n"
         "Usage: kanalsim [OPTION]...\n"
-        "With no option it opens its window; F9, F11, F12 and Ctrl+M belong to the window.\n\n";
-    for (const Spec& spec : Specs()) {
-        std::string left = "  " + std::string(spec.name) + (spec.value ? std::string(" ") + spec.value : "");
-        left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-        text += left + spec.help + "\n";
-    }
+        "Without options it opens its window. There F12 saves the picture, F9 the\n"
+        "netlist of the last design, F11 switches full screen and Ctrl+M the sound.\n\n";
+    for (const Spec& spec : Specs())
+        text += Wrapped("  " + std::string(spec.name) + (spec.value ? std::string(" ") + spec.value : ""), spec.help);
     return text;
 }
 
