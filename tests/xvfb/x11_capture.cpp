@@ -172,7 +172,7 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
 class Capturer {
 public:
     Capturer(const Options& o, Clock::time_point deadline)
-        : display_(XOpenDisplay(nullptr)), name_(o.name), any_size_(o.area.has_value() || o.notice) {
+        : display_(XOpenDisplay(nullptr)), name_(o.name), any_size_(o.area.has_value() || o.notice || o.compare.empty()) {
         if (!display_) throw std::runtime_error("cannot open the X display (DISPLAY unset?)");
         XSetErrorHandler(OnXError);
         by_name_ = !o.window;
