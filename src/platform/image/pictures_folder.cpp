@@ -40,7 +40,8 @@ std::optional<fs::path> FolderOfValue(std::string value, const fs::path& home) {
     if (text.starts_with("$HOME")) {
         const std::string rest = text.substr(5);
         if (!rest.empty() && rest.front() != '/') return std::nullopt;
-        return home / fs::path(rest).relative_path();
+        const fs::path below = fs::path(rest).relative_path();
+        return below.empty() ? home : home / below;
     }
     if (!text.starts_with('/')) return std::nullopt;
     return fs::path(text);
