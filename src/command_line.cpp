@@ -16,6 +16,7 @@ std::string Quoted(std::string_view text) { return std::string("\"").append(text
 struct Spec {
     const char* name;
     const char* value;  // what the value is, in the help; nullptr for a flag
+    const char* allowed;  // what the value may be, for a missing one
     const char* help;
     std::function<void(CommandLine&, const std::string&)> take;
 };
@@ -35,9 +36,10 @@ void Store(std::optional<std::string>& field, const std::string& value) { field 
 
 const std::vector<Spec>& Specs() {
     static const std::vector<Spec> specs = {
-        {"--scale", "N", "window size: N times 640 x 480, a whole number from 1 to 16 (default 2)",
+        {"--scale", "N", "a whole number from 1 to 16",
+         "window size: N times 640 x 480, a whole number from 1 to 16 (default 2)",
          [](CommandLine& c, const std::string& v) { c.options.scale = WholeNumber("--scale", v, 1, 16); }},
-        {"--scaling", "MODE",
+        {"--scaling", "MODE", "\"sharp\" or \"integer\"",
          "how the picture fills a larger window or the full screen: \"sharp\" (default; the largest 4:3 area, "
          "pixel edges kept sharp) or \"integer\" (whole-number steps only, wider bars)",
          [](CommandLine& c, const std::string& v) {
@@ -45,35 +47,37 @@ const std::vector<Spec>& Specs() {
                  throw OptionError("--scaling must be \"sharp\" or \"integer\", not " + Quoted(v));
              c.options.integer_scaling = v == "integer";
          }},
-        {"--fullscreen", nullptr, "start in full screen (F11 switches)",
+        {"--fullscreen", nullptr, nullptr, "start in full screen (F11 switches)",
          [](CommandLine& c, const std::string&) { c.options.fullscreen = true; }},
-        {"--mute", nullptr, "start without sound (Ctrl+M switches)",
+        {"--mute", nullptr, nullptr, "start without sound (Ctrl+M switches)",
          [](CommandLine& c, const std::string&) { c.options.mute = true; }},
-        {"--screenshot-dir", "DIR",
+        {"--screenshot-dir", "DIR", "a folder",
          "the folder F12 saves pictures and F9 netlists into; it must exist and be writable (default: the "
          "pictures folder that xdg-user-dir PICTURES names, else the home folder)",
          [](CommandLine& c, const std::string& v) { Store(c.options.screenshot_dir, v); }},
-        {"--headless", nullptr, "run without a window on a virtual clock, fed by a key script",
+        {"--headless", nullptr, nullptr, "run without a window on a virtual clock, fed by a key script",
          [](CommandLine& c, const std::string&) { c.options.headless = true; }},
-        {"--keys", "TEXT", "the key script (with --headless)",
+        {"--keys", "TEXT", "a key script", "the key script (with --headless)",
          [](CommandLine& c, const std::string& v) { Store(c.options.keys, v); }},
-        {"--keys-file", "FILE", "the key script from a regular file of at most 16 MB (with --headless)",
+        {"--keys-file", "FILE", "a file name",
+         "the key script from a regular file of at most 16 MB (with --headless)",
          [](CommandLine& c, const std::string& v) { Store(c.options.keys_file, v); }},
-        {"--screenshot", "FILE.png", "write the last screen as a 640 x 480 PNG (with --headless)",
+        {"--screenshot", "FILE.png", "a file name ending in .png",
+         "write the last screen as a 640 x 480 PNG (with --headless)",
          [](CommandLine& c, const std::string& v) {
              if (v.size() < 5 || !v.ends_with(".png"))
                  throw OptionError("--screenshot must name a file ending in .png, not " + Quoted(v));
              Store(c.options.screenshot, v);
          }},
-        {"--tones", "FILE", "write the tones played, one a line (with --headless)",
+        {"--tones", "FILE", "a file name", "write the tones played, one a line (with --headless)",
          [](CommandLine& c, const std::string& v) { Store(c.options.tones, v); }},
-        {"--record", "FILE", "write the design record as JSON (with --headless)",
+        {"--record", "FILE", "a file name", "write the design record as JSON (with --headless)",
          [](CommandLine& c, const std::string& v) { Store(c.options.record, v); }},
-        {"--netlist", "FILE",
+        {"--netlist", "FILE", "a file name",
          "write the last finished design as a SPICE netlist (with --headless; a run without one fails)",
          [](CommandLine& c, const std::string& v) { Store(c.options.netlist, v); }},
-        {"--help", nullptr, "show this text", [](CommandLine& c, const std::string&) { c.help = true; }},
-        {"--version", nullptr, "show the version", [](CommandLine& c, const std::string&) { c.version = true; }},
+        {"--help", nullptr, nullptr, "show this text", [](CommandLine& c, const std::string&) { c.help = true; }},
+        {"--version", nullptr, nullptr, "show the version", [](CommandLine& c, const std::string&) { c.version = true; }},
     };
     return specs;
 }
@@ -82,16 +86,6 @@ const Spec* Find(std::string_view name) {
     for (const Spec& spec : Specs())
         if (name == spec.name) return &spec;
     return nullptr;
-}
-
-std::string Allowed(const Spec& spec) {
-    const std::string name = spec.name;
-    if (name == "--scale") return "a whole number from 1 to 16";
-    if (name == "--scaling") return "\"sharp\" or \"integer\"";
-    if (name == "--screenshot-dir") return "a folder";
-    if (name == "--keys") return "a key script";
-    if (name == "--screenshot") return "a file name ending in .png";
-    return "a file name";
 }
 
 }  // namespace
@@ -120,7 +114,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (i + 1 < argc && !(std::string_view(argv[i + 1]).starts_with("--") && Find(argv[i + 1]))) {
             value = argv[++i];
         } else {
-            throw OptionError(name + " needs a value: " + Allowed(*spec));
+            throw OptionError(name + " needs a value: " + spec->allowed);
         }
         spec->take(line, value);
     }

@@ -219,7 +219,10 @@ int main(int argc, char** argv) {
         }
         o = line.options;
         CheckOptions(o);
-    } catch (const std::runtime_error& e) {  // OptionError, UsageError
+    } catch (const OptionError& e) {
+        std::cerr << "kanalsim: " << e.what() << "\nRun with --help for the options.\n";
+        return kExitUsage;
+    } catch (const UsageError& e) {
         std::cerr << "kanalsim: " << e.what() << "\nRun with --help for the options.\n";
         return kExitUsage;
     }
