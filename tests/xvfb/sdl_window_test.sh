@@ -2,7 +2,8 @@
 # The desktop window under Xvfb shows exactly the picture the headless run of
 # the same keys writes; F12 and F9 save into the pictures folder with a
 # notice over the picture, and once it has gone the window is exact again.
-# The program is started in a folder it may not write to.
+# Ctrl+M switches the sound with a notice. The program is started in a
+# folder it may not write to.
 #   sdl_window_test.sh KANALSIM X11_CAPTURE OUTPUT_DIR [SCALE]
 # The window is shown at SCALE (default 1); every window pixel is compared.
 # Exit 0 all pictures match, 1 a mismatch or failure (Xvfb or xdotool
@@ -75,7 +76,7 @@ chmod 555 "$out/locked"
 
 start_xvfb "$out" 1600x1200x24 || fail "Xvfb did not start"
 
-(cd "$out/locked" && HOME=$home XDG_CONFIG_HOME= SDL_VIDEODRIVER=x11 exec "$kanalsim" --scale "$scale" --mute) \
+(cd "$out/locked" && HOME=$home XDG_CONFIG_HOME= SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$kanalsim" --scale "$scale" --mute) \
   >"$out/kanalsim.log" 2>&1 &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --name '^kanalsim$' | head -n 1)
@@ -164,5 +165,11 @@ netlist=$(saved_in "$home/Bilder" 'kanalsim-*.cir')
 grep -q '^\.end' "$home/Bilder/$netlist" || fail "F9: $netlist is no netlist"
 echo "F9: saved $netlist"
 expect F9-gone "$out/design-expected.png"
+
+# Ctrl+M switches the sound on (the window started muted) with a notice;
+# the key never reaches the program, whose result menu would take it.
+key ctrl+m
+notice ctrl-m
+expect ctrl-m-gone "$out/design-expected.png"
 [ -z "$(ls -A "$out/locked")" ] || fail "files landed in the start folder"
 echo "PASS"
