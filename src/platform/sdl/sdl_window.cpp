@@ -195,7 +195,7 @@ bool SdlWindow::Fullscreen() const {
 void SdlWindow::ToggleFullscreen() {
     const bool to_fullscreen = !Fullscreen();
     if (by_hand_ || !WindowManagerRunning(window_)) {
-        SetFullscreenByHand(to_fullscreen);
+        if (!SetFullscreenByHand(to_fullscreen)) return;
     } else if (SDL_SetWindowFullscreen(window_, to_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         return;
     }
@@ -207,12 +207,12 @@ void SdlWindow::ToggleFullscreen() {
 // SDL asks the window manager for full screen and, with none to answer,
 // takes the screen's size for granted while the window keeps its own: the
 // picture would land off centre and cut off.
-void SdlWindow::SetFullscreenByHand(bool on) {
+bool SdlWindow::SetFullscreenByHand(bool on) {
     if (on) {
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
         SDL_Rect screen;
-        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return false;
         SDL_SetWindowBordered(window_, SDL_FALSE);
         SDL_SetWindowPosition(window_, screen.x, screen.y);
         SDL_SetWindowSize(window_, screen.w, screen.h);
@@ -223,6 +223,7 @@ void SdlWindow::SetFullscreenByHand(bool on) {
         SDL_SetWindowBordered(window_, SDL_TRUE);
     }
     by_hand_ = on;
+    return true;
 }
 
 }  // namespace kanalsim

@@ -43,7 +43,7 @@ public:
 
 private:
     bool TakeSurface();
-    void SetFullscreenByHand(bool on);
+    bool SetFullscreenByHand(bool on);  // false when the screen's size is unknown
     // Sends the drawn area to the screen when `update`.
     void Draw(const Display& display, RowSpan rows, bool update);
     void DrawNotice(bool update);
