@@ -32,6 +32,9 @@ if $tests; then
     ngspice                                 # runs the netlists of the designs
   )
 fi
+# --- a window manager for the window tests (tests/xvfb): full screen and titles as a desktop has them ---
+if $tests; then packages+=(openbox x11-utils); fi  # x11-utils: xprop
+# --- end of window manager ---
 # --- browser build and its Chromium tests (scripts/build-web.sh, tests/web) ---
 if $web; then packages+=(emscripten); fi  # Debian's: the browser build works offline
 if $tests; then
