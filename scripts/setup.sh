@@ -32,6 +32,11 @@ if $tests; then
     ngspice                                 # runs the netlists of the designs
   )
 fi
+# --- Debian package (cmake --build --preset release --target package, tests/package) ---
+if $tests; then
+  packages+=(dpkg-dev file lintian man-db groff-base)  # CPack's dpkg-shlibdeps and file; the checks
+fi
+# --- end of Debian package ---
 # --- browser build and its Chromium tests (scripts/build-web.sh, tests/web) ---
 if $web; then packages+=(emscripten); fi  # Debian's: the browser build works offline
 if $tests; then
