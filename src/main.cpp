@@ -51,7 +51,9 @@ struct Options {
     std::optional<std::string> tones;
     std::optional<std::string> record;
     std::optional<std::string> netlist;
-    std::string screenshot_dir = ".";
+    // Checked only when given: a program started in a folder it cannot
+    // write to still runs, and F12 says why it saved nothing.
+    std::optional<std::string> screenshot_dir;
 };
 
 class UsageError : public std::runtime_error {
@@ -72,8 +74,9 @@ void CheckOptions(const Options& o) {
     if (o.keys && o.keys_file) throw UsageError("give either --keys or --keys-file, not both");
     if (o.screenshot && (o.screenshot->size() < 5 || o.screenshot->substr(o.screenshot->size() - 4) != ".png"))
         throw UsageError("--screenshot needs a file name ending in .png");
-    if (const std::string problem = ScreenshotDirProblem(o.screenshot_dir); !problem.empty())
-        throw UsageError("--screenshot-dir: " + problem);
+    if (o.screenshot_dir)
+        if (const std::string problem = ScreenshotDirProblem(*o.screenshot_dir); !problem.empty())
+            throw UsageError("--screenshot-dir: " + problem);
 }
 
 // CLI11's range check calls any text "not in range"; a word is no number
@@ -208,7 +211,7 @@ int RunHeadless(const Options& o, const FontSet& fonts) {
 
 int RunWindowed([[maybe_unused]] const Options& o, [[maybe_unused]] const FontSet& fonts) {
 #ifdef KANALSIM_HAVE_SDL
-    std::unique_ptr<Platform> backend = CreateSdlBackend({o.scale, o.fullscreen, o.mute, o.screenshot_dir});
+    std::unique_ptr<Platform> backend = CreateSdlBackend({o.scale, o.fullscreen, o.mute, o.screenshot_dir.value_or(".")});
     Program program(*backend, fonts);
     try {
         RunProgram(program);
