@@ -64,10 +64,14 @@ done
 
 start_xvfb "$out" 1600x1200x24 || fail "Xvfb did not start"
 
-SDL_VIDEODRIVER=x11 "$kanalsim" --scale "$scale" --mute >"$out/kanalsim.log" 2>&1 &
+mkdir "$out/shots"
+SDL_VIDEODRIVER=x11 "$kanalsim" --scale "$scale" --mute --screenshot-dir "$out/shots" >"$out/kanalsim.log" 2>&1 &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^kanalsim$' | head -n 1)
-[ -n "$window" ] || fail "no window named kanalsim appeared on $DISPLAY"
+# Found by its process: Xlib stores WM_NAME in the locale's encoding
+# (UTF-8), which xdotool's search by name does not read.
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
+[ -n "$window" ] || fail "no window of kanalsim appeared on $DISPLAY"
+[ "$(xdotool getwindowname "$window")" = kanalsim ] || fail "the window is named \"$(xdotool getwindowname "$window")\""
 echo "window $window on $DISPLAY at scale $scale"
 
 # Each check waits, generously, for a settled frame (two captures alike)
@@ -112,3 +116,19 @@ expect scheme "$out/scheme-expected.png"
 # blink it lands.
 key F1
 expect notes "${notes[@]}"
+
+# F12 confirms in the title, and the title the window manager shows is
+# _NET_WM_NAME (what xdotool reads): the note's dash must reach it,
+# whatever locale the program was started in.
+key F12
+title=""
+for _ in $(seq 100); do
+  title=$(xdotool getwindowname "$window")
+  case "$title" in "kanalsim – Bild gespeichert: kanalsim-"*.png) break ;; esac
+  sleep 0.1
+done
+case "$title" in
+  "kanalsim – Bild gespeichert: kanalsim-"*.png) echo "F12: title \"$title\"" ;;
+  *) fail "after F12 the window's title is \"$title\", not \"kanalsim – Bild gespeichert: …\"" ;;
+esac
+[ "$(ls "$out/shots")" = "${title#kanalsim – Bild gespeichert: }" ] || fail "F12 saved $(ls "$out/shots"), the title names ${title#*: }"

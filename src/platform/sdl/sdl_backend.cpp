@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <langinfo.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -46,6 +48,16 @@ std::string NoDisplayMessage() {
     return "no display (" + why + "); --headless runs without one";
 }
 
+// Xlib turns SDL's window title into the name the window manager shows
+// (_NET_WM_NAME) by the C library's character type: under the "C" one a
+// title with a dash or an umlaut never arrives. The titles are UTF-8, so
+// the character type is too: the user's, or else C.UTF-8. Numbers, times
+// and messages keep the "C" locale.
+void UseUtf8CharacterType() {
+    if (std::setlocale(LC_CTYPE, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C");
+}
+
 // Holds the video subsystem for as long as the backend lives. Unless the
 // user chose a driver, only the desktops the environment names are tried:
 // SDL would go on to off-screen drivers, and its Wayland attempt prints
@@ -53,6 +65,7 @@ std::string NoDisplayMessage() {
 class SdlVideo {
 public:
     SdlVideo() {
+        UseUtf8CharacterType();
         const bool chosen = UserChoseVideoDriver();
 #if !defined(_WIN32) && !defined(__APPLE__)
         if (!chosen) {
