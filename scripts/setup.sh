@@ -18,7 +18,8 @@ done
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libpng-dev libcli11-dev nlohmann-json3-dev
+  libsdl2-dev libpng-dev nlohmann-json3-dev
+  dpkg-dev file                           # the package target: CPack's dpkg-shlibdeps and file
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if $tests; then
@@ -35,6 +36,11 @@ fi
 # --- a window manager for the window tests (tests/xvfb): full screen and titles as a desktop has them ---
 if $tests; then packages+=(openbox x11-utils); fi  # x11-utils: xprop
 # --- end of window manager ---
+# --- Debian package (cmake --build --preset release --target package, tests/package) ---
+if $tests; then
+  packages+=(lintian man-db groff-base)  # the package's checks
+fi
+# --- end of Debian package ---
 # --- browser build and its Chromium tests (scripts/build-web.sh, tests/web) ---
 if $web; then packages+=(emscripten); fi  # Debian's: the browser build works offline
 if $tests; then

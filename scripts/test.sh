@@ -15,6 +15,12 @@ echo "== release build"
 cmake --preset release -DKANALSIM_WERROR=ON >/dev/null
 cmake --build --preset release -j"$jobs"
 
+# --- Debian package ---
+echo "== Debian package: build, unpack and check"
+cmake --build --preset release --target package
+tests/package/package_test.sh DEB build/release
+# --- end of Debian package ---
+
 for preset in debug sanitize; do
   echo "== $preset build and tests"
   cmake --preset "$preset" >/dev/null
