@@ -29,7 +29,7 @@ for preset in debug sanitize; do
 done
 
 # The soak's short run in CTest above holds 52,000 keys under the
-# sanitizers; the release build does a million keys in about 20 s of CPU.
+# sanitizers; the release build does a million keys in about 5 s of CPU.
 echo "== soak: a million keys in the release build"
 KANALSIM_SOAK_KEYS=1000000 KANALSIM_SOAK_SEED=1 build/release/kanalsim_tests --gtest_filter='Soak.*'
 
