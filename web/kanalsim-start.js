@@ -71,15 +71,15 @@ async function programBytes() {
       throw new StartFailure('damaged', messageOf(e));
     }
   }
-  // Browsers fetch nothing from a file: URL, so the served site needs a server.
-  if (location.protocol === 'file:') throw new StartFailure('file', '');
+  // Browsers fetch nothing beside a page opened from disk: the served site needs a server.
+  const fromDisk = location.protocol === 'file:';
   let response;
   try {
     response = await fetch('kanalsim.wasm', { credentials: 'same-origin' });
   } catch (e) {
-    throw new StartFailure('fetch', messageOf(e));
+    throw new StartFailure(fromDisk ? 'file' : 'fetch', messageOf(e));
   }
-  if (!response.ok) throw new StartFailure('fetch', 'HTTP ' + response.status);
+  if (!response.ok) throw new StartFailure(fromDisk ? 'file' : 'fetch', 'HTTP ' + response.status);
   return response.arrayBuffer();
 }
 

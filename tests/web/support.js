@@ -11,7 +11,7 @@ const os = require('node:os');
 const path = require('node:path');
 const crypto = require('node:crypto');
 const { pathToFileURL } = require('node:url');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const { PNG } = require('pngjs');
 
 const root = path.resolve(__dirname, '..', '..');
@@ -65,6 +65,17 @@ function headlessPicture(keys) {
   assert.strictEqual(png.width, 640);
   assert.strictEqual(png.height, 480);
   return png.data;
+}
+
+// The headless program's netlist for a key script: the file, or the
+// reason on stderr and exit 1.
+function headlessNetlist(keys) {
+  const file = path.join(tmp, `netlist-${fileKey(keys)}.cir`);
+  const run = spawnSync(headlessBinary(), ['--headless', '--keys', keys, '--netlist', file], { encoding: 'utf8' });
+  if (run.status === 0) return { text: fs.readFileSync(file, 'utf8'), refusal: null };
+  const m = run.stderr.match(/not written: (.*)\n/);
+  assert.ok(run.status === 1 && m, `headless --netlist: exit ${run.status}: ${run.stderr}`);
+  return { text: null, refusal: m[1] };
 }
 
 async function launchChromium() {
@@ -162,6 +173,90 @@ async function pressAfter(page, before, ignore, key, what) {
   await page.keyboard.press(key);
 }
 
+// Where the canvas stands in the stage, and how its pixels relate to the
+// program's picture, read in an animation frame after the page painted:
+// `exactDiffer` counts the canvas pixels that differ from the picture
+// scaled by a whole number (when the canvas is that size); `blended` is the
+// share of canvas pixels that are not exactly the colour of the picture's
+// pixel under their centre (0 for pure pixel repetition, more the more it
+// blurs), `smoothBlended` the same for the picture scaled smoothly in one step.
+function displayed(page) {
+  return page.evaluate(async () => {
+    for (;;) {
+      await new Promise((r) => requestAnimationFrame(r));
+      if (paintPending) continue;  // a frame shown since, painted later
+      const stageBox = stage.getBoundingClientRect();
+      const box = canvas.getBoundingClientRect();
+      const w = canvas.width;
+      const h = canvas.height;
+      const shown = screenContext.getImageData(0, 0, w, h).data;
+      const picture = kanalsimHost.framePixels();
+      const whole = w / 640;
+      let exactDiffer = null;
+      if (Number.isInteger(whole) && h === 480 * whole) {
+        exactDiffer = 0;
+        for (let y = 0; y < h; y++) {
+          for (let x = 0; x < w; x++) {
+            const i = (y * w + x) * 4;
+            const j = (Math.floor(y / whole) * 640 + Math.floor(x / whole)) * 4;
+            if (shown[i] !== picture[j] || shown[i + 1] !== picture[j + 1] || shown[i + 2] !== picture[j + 2]) exactDiffer++;
+          }
+        }
+      }
+      const blendedShare = (rgba) => {
+        let blended = 0;
+        for (let y = 0; y < h; y++) {
+          const sy = Math.floor((y + 0.5) * 480 / h);
+          for (let x = 0; x < w; x++) {
+            const i = (y * w + x) * 4;
+            const j = (sy * 640 + Math.floor((x + 0.5) * 640 / w)) * 4;
+            if (rgba[i] !== picture[j] || rgba[i + 1] !== picture[j + 1] || rgba[i + 2] !== picture[j + 2]) blended++;
+          }
+        }
+        return blended / (w * h);
+      };
+      const unscaled = document.createElement('canvas');
+      unscaled.width = 640;
+      unscaled.height = 480;
+      unscaled.getContext('2d').putImageData(new ImageData(picture, 640, 480), 0, 0);
+      const smooth = document.createElement('canvas');
+      smooth.width = w;
+      smooth.height = h;
+      const smoothContext = smooth.getContext('2d');
+      smoothContext.drawImage(unscaled, 0, 0, w, h);
+      return {
+        stage: { left: stageBox.left, top: stageBox.top, width: stageBox.width, height: stageBox.height },
+        canvas: { left: box.left, top: box.top, width: box.width, height: box.height },
+        pixels: { width: w, height: h }, ratio: devicePixelRatio,
+        exactDiffer, blended: blendedShare(shown), smoothBlended: blendedShare(smoothContext.getImageData(0, 0, w, h).data),
+      };
+    }
+  });
+}
+
+// The canvas is the largest 4:3 area of the stage, centred: bars on two
+// sides at most, one canvas pixel per device pixel.
+// Sharp: at most 70 % of the pixels that a smooth scaling blends (scaling
+// by the next whole number first blends about half of them, or less).
+function assertSharp(d, what) {
+  assert.ok(d.blended <= 0.7 * d.smoothBlended,
+            `${what}: blurred, ${d.blended} of the pixels blended, ${d.smoothBlended} when scaled smoothly`);
+}
+
+function assertLargest4by3(d, what) {
+  const { stage: s, canvas: c } = d;
+  const message = `${what}: canvas ${JSON.stringify(c)} in stage ${JSON.stringify(s)}`;
+  assert.ok(c.width <= s.width + 0.01 && c.height <= s.height + 0.01, message);
+  assert.ok(Math.abs(c.width * 3 - c.height * 4) <= 4, `${message}: not 4:3`);
+  const fillsWidth = s.width - c.width < 1;
+  const fillsHeight = s.height - c.height < 1;
+  assert.ok(fillsWidth || fillsHeight, `${message}: fills neither side`);
+  assert.ok(Math.abs((c.left - s.left) - (s.left + s.width - c.left - c.width)) <= 1, `${message}: not centred`);
+  assert.ok(Math.abs((c.top - s.top) - (s.top + s.height - c.top - c.height)) <= 1, `${message}: not centred`);
+  assert.ok(Math.abs(d.pixels.width - c.width * d.ratio) < 1 && Math.abs(d.pixels.height - c.height * d.ratio) < 1,
+            `${what}: ${JSON.stringify(d.pixels)} canvas pixels for ${c.width} x ${c.height} CSS pixels`);
+}
+
 // Key script notation (as --keys takes it) to the browsers' key names.
 function scriptKeys(script) {
   const named = { Enter: 'Enter', Backspace: 'Backspace', Left: 'ArrowLeft', Right: 'ArrowRight' };
@@ -193,7 +288,7 @@ const fields = (values) => values.map((v) => v + '<Enter>').join('');
 const workedExample1 = 'sn1' + fields(['20', '3', '2', '', '3.5', '20', '20', '100']) + 'j';
 
 module.exports = {
-  root, site, oneFile, oneFileUrl, tmp, fileKey, headlessBinary, headlessPicture, launchChromium, serveSite,
+  findOnPath, root, site, oneFile, oneFileUrl, tmp, fileKey, headlessBinary, headlessPicture, launchChromium, serveSite,
   waitInPage, waitForFirstFrame, prompt, canvasMatches, assertMatch, pressAfter, scriptKeys, typeScript,
-  fields, workedExample1,
+  fields, workedExample1, displayed, assertLargest4by3, assertSharp, headlessNetlist,
 };

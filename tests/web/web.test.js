@@ -6,11 +6,12 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { execFileSync, spawnSync } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const { PNG } = require('pngjs');
 const {
-  root, oneFileUrl, tmp, fileKey, headlessBinary, headlessPicture, launchChromium, serveSite, waitForFirstFrame,
-  prompt, canvasMatches, assertMatch, pressAfter, typeScript, fields, workedExample1,
+  root, oneFileUrl, headlessPicture, launchChromium, serveSite, waitForFirstFrame,
+  prompt, canvasMatches, assertMatch, pressAfter, typeScript, fields, workedExample1, displayed, assertLargest4by3,
+  assertSharp, headlessNetlist,
 } = require('./support');
 
 let server;
@@ -193,70 +194,6 @@ for (const [where, url] of pages) test(`the picture button saves the screen as a
   }
 });
 
-// Where the canvas stands in the stage, and how its pixels relate to the
-// program's picture, read in an animation frame after the page painted:
-// `exactDiffer` counts the canvas pixels that differ from the picture
-// scaled by `whole` (when the canvas is that size), `nearestShare` is the
-// share of canvas pixels that are exactly the colour of the picture's pixel
-// under their centre (1 for pure pixel repetition, less the more it blurs).
-function displayed(page) {
-  return page.evaluate(async () => {
-    for (;;) {
-      await new Promise((r) => requestAnimationFrame(r));
-      if (paintPending) continue;  // a frame shown since, painted later
-      const stageBox = stage.getBoundingClientRect();
-      const box = canvas.getBoundingClientRect();
-      const w = canvas.width;
-      const h = canvas.height;
-      const shown = screenContext.getImageData(0, 0, w, h).data;
-      const picture = kanalsimHost.framePixels();
-      const whole = w / 640;
-      let exactDiffer = null;
-      if (Number.isInteger(whole) && h === 480 * whole) {
-        exactDiffer = 0;
-        for (let y = 0; y < h; y++) {
-          for (let x = 0; x < w; x++) {
-            const i = (y * w + x) * 4;
-            const j = (Math.floor(y / whole) * 640 + Math.floor(x / whole)) * 4;
-            if (shown[i] !== picture[j] || shown[i + 1] !== picture[j + 1] || shown[i + 2] !== picture[j + 2]) exactDiffer++;
-          }
-        }
-      }
-      let nearest = 0;
-      for (let y = 0; y < h; y++) {
-        const sy = Math.floor((y + 0.5) * 480 / h);
-        for (let x = 0; x < w; x++) {
-          const i = (y * w + x) * 4;
-          const j = (sy * 640 + Math.floor((x + 0.5) * 640 / w)) * 4;
-          if (shown[i] === picture[j] && shown[i + 1] === picture[j + 1] && shown[i + 2] === picture[j + 2]) nearest++;
-        }
-      }
-      return {
-        stage: { left: stageBox.left, top: stageBox.top, width: stageBox.width, height: stageBox.height },
-        canvas: { left: box.left, top: box.top, width: box.width, height: box.height },
-        pixels: { width: w, height: h }, ratio: devicePixelRatio,
-        exactDiffer, nearestShare: nearest / (w * h),
-      };
-    }
-  });
-}
-
-// The canvas is the largest 4:3 area of the stage, centred: bars on two
-// sides at most, one canvas pixel per device pixel.
-function assertLargest4by3(d, what) {
-  const { stage: s, canvas: c } = d;
-  const message = `${what}: canvas ${JSON.stringify(c)} in stage ${JSON.stringify(s)}`;
-  assert.ok(c.width <= s.width + 0.01 && c.height <= s.height + 0.01, message);
-  assert.ok(Math.abs(c.width * 3 - c.height * 4) <= 4, `${message}: not 4:3`);
-  const fillsWidth = s.width - c.width < 1;
-  const fillsHeight = s.height - c.height < 1;
-  assert.ok(fillsWidth || fillsHeight, `${message}: fills neither side`);
-  assert.ok(Math.abs((c.left - s.left) - (s.left + s.width - c.left - c.width)) <= 1, `${message}: not centred`);
-  assert.ok(Math.abs((c.top - s.top) - (s.top + s.height - c.top - c.height)) <= 1, `${message}: not centred`);
-  assert.ok(Math.abs(d.pixels.width - c.width * d.ratio) < 1 && Math.abs(d.pixels.height - c.height * d.ratio) < 1,
-            `${what}: ${JSON.stringify(d.pixels)} canvas pixels for ${c.width} x ${c.height} CSS pixels`);
-}
-
 test('the canvas takes the largest 4:3 area of the page, sharp, exact at whole-number scales', async (t) => {
   const { context, page, problems } = await openProgram();
   try {
@@ -268,14 +205,13 @@ test('the canvas takes the largest 4:3 area of the page, sharp, exact at whole-n
       const d = await displayed(page);
       const what = `${w} x ${h}`;
       assertLargest4by3(d, what);
-      t.diagnostic(`${what}: canvas ${d.pixels.width} x ${d.pixels.height}, ` +
-                   `${(100 * d.nearestShare).toFixed(1)} % of its pixels the picture's own`);
+      t.diagnostic(`${what}: canvas ${d.pixels.width} x ${d.pixels.height}, ${(100 * d.blended).toFixed(1)} % ` +
+                   `of its pixels blended (${(100 * d.smoothBlended).toFixed(1)} % when scaled smoothly)`);
       if (whole) {
         assert.deepStrictEqual(d.pixels, { width: 640 * whole, height: 480 * whole }, what);
         assert.strictEqual(d.exactDiffer, 0, `${what}: not the picture scaled exactly`);
       }
-      // Sharp: a smooth scaling of the unscaled picture leaves only about 90 %.
-      assert.ok(d.nearestShare > 0.95, `${what}: blurred, ${d.nearestShare} of the pixels the picture's own`);
+      assertSharp(d, what);
       assertMatch(await canvasMatches(page, menu, { ignore: [prompt.menu] }), `${what}: the program's picture`);
     }
     assert.deepStrictEqual(problems, []);
@@ -415,17 +351,6 @@ test('every screen family runs in the browser through its waits', async (t) => {
     await context.close();
   }
 });
-
-// The headless program's netlist for a key script: the file, or the
-// reason on stderr and exit 1.
-function headlessNetlist(keys) {
-  const file = path.join(tmp, `netlist-${fileKey(keys)}.cir`);
-  const run = spawnSync(headlessBinary(), ['--headless', '--keys', keys, '--netlist', file], { encoding: 'utf8' });
-  if (run.status === 0) return { text: fs.readFileSync(file, 'utf8'), refusal: null };
-  const m = run.stderr.match(/not written: (.*)\n/);
-  assert.ok(run.status === 1 && m, `headless --netlist: exit ${run.status}: ${run.stderr}`);
-  return { text: null, refusal: m[1] };
-}
 
 const meaningless1 = 'sn1' + fields(['20', '3', '2', '', '3.5', '20', '-20', '100']) + 'j';
 
