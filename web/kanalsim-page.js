@@ -170,10 +170,13 @@ function largest4by3(width, height) {
   return { width: Math.round(height * 4 / 3), height };
 }
 
+// Placed on whole device pixels too: a canvas between two would be resampled.
 function fitCanvas() {
   const ratio = window.devicePixelRatio || 1;
   const area = stage.getBoundingClientRect();
-  const size = largest4by3(Math.max(1, Math.floor(area.width * ratio)), Math.max(1, Math.floor(area.height * ratio)));
+  const width = Math.max(1, Math.floor(area.width * ratio));
+  const height = Math.max(1, Math.floor(area.height * ratio));
+  const size = largest4by3(width, height);
   wholeScale = Math.max(1, Math.ceil(Math.min(size.width / 640, size.height / 480) - 1e-9));
   if (canvas.width !== size.width || canvas.height !== size.height) {
     canvas.width = size.width;
@@ -183,6 +186,8 @@ function fitCanvas() {
   prescaled.height = 480 * wholeScale;
   canvas.style.width = (size.width / ratio) + 'px';
   canvas.style.height = (size.height / ratio) + 'px';
+  canvas.style.left = (Math.floor((width - size.width) / 2) / ratio) + 'px';
+  canvas.style.top = (Math.floor((height - size.height) / 2) / ratio) + 'px';
   paint();
 }
 
