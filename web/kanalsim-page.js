@@ -158,8 +158,8 @@ canvas.addEventListener('pointerdown', () => { startAudio(); canvas.focus(); });
 // crisp square, and only the rest of the way smoothly: exact where a whole
 // number fills the area. Scaling up to the next whole number and then
 // smoothly down blends fewer pixels than scaling up smoothly from the one
-// below (at 869 x 652, 3.6 % of the pixels against 6.3 %; at 1400 x 1050,
-// 2.1 % against 3.2 %) and keeps one-pixel strokes crisper.
+// below (the main menu at 869 x 652: 3.6 % of the pixels against 6.3 %; at
+// 1400 x 1050: 2.1 % against 3.2 %) and keeps one-pixel strokes crisper.
 const prescaled = document.createElement('canvas');
 const prescaledContext = prescaled.getContext('2d');
 let wholeScale = 1;
@@ -182,8 +182,10 @@ function fitCanvas() {
     canvas.width = size.width;
     canvas.height = size.height;
   }
-  prescaled.width = 640 * wholeScale;
-  prescaled.height = 480 * wholeScale;
+  if (prescaled.width !== 640 * wholeScale) {
+    prescaled.width = 640 * wholeScale;
+    prescaled.height = 480 * wholeScale;
+  }
   canvas.style.width = (size.width / ratio) + 'px';
   canvas.style.height = (size.height / ratio) + 'px';
   canvas.style.left = (Math.floor((width - size.width) / 2) / ratio) + 'px';

@@ -110,3 +110,18 @@ test('a running program shows no start message, and an error after its start end
     await context.close();
   }
 });
+
+test('with JavaScript switched off both pages say that they need it', async () => {
+  const context = await browser.newContext({ javaScriptEnabled: false });
+  try {
+    for (const url of [base, oneFileUrl]) {
+      const page = await context.newPage();
+      await page.goto(url);
+      const text = (await page.innerText('#stage')).replace(/\s+/g, ' ');
+      assert.match(text, /kanalsim kann nicht starten Die Seite braucht JavaScript: es für diese Seite einschalten\./, url);
+      await page.close();
+    }
+  } finally {
+    await context.close();
+  }
+});
