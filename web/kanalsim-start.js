@@ -22,6 +22,10 @@ function startFailureText(failure) {
     case 'script':
       return 'Ein Teil der Seite (' + failure.detail + ') fehlt. Alle Dateien der Seite in denselben ' +
              'Ordner kopieren oder kanalsim.html öffnen, das ganze Programm in einer Datei.';
+    case 'blocked':
+      return 'Die Website verbietet dieser Seite, WebAssembly auszuführen (ihre Sicherheitsregeln, CSP). ' +
+             'kanalsim.html herunterladen und von der Festplatte öffnen, oder die Betreuer der Website ' +
+             "bitten, für diese Seite 'wasm-unsafe-eval' zu erlauben.";
     case 'damaged':
       return 'Das Programm ist beschädigt oder unvollständig und lässt sich nicht übersetzen' + detail +
              '. ' + again;
@@ -88,7 +92,8 @@ async function instantiateProgram(imports) {
   try {
     return await WebAssembly.instantiate(bytes, imports);
   } catch (e) {
-    throw new StartFailure('damaged', messageOf(e));
+    const blocked = /Content Security Policy|\bCSP\b/i.test(messageOf(e));
+    throw new StartFailure(blocked ? 'blocked' : 'damaged', messageOf(e));
   }
 }
 
@@ -111,6 +116,8 @@ var Module = {
   },
 };
 
+// The scripts run: the note for a page whose scripts never do goes.
+document.getElementById('no-scripts').remove();
 if (typeof WebAssembly !== 'object') failStart(new StartFailure('no-webassembly', ''));
 
 // A script that does not load, and anything thrown before the first frame.

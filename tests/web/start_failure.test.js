@@ -35,6 +35,15 @@ function damagedOneFile() {
   return pathToFileURL(file).href;
 }
 
+const wasm = () => fs.readFileSync(path.join(site, 'kanalsim.wasm'));
+// A website whose security rules allow its own scripts only: no inline
+// script, no WebAssembly.
+const ownScriptsOnly = async (route, body) => {
+  const response = await route.fetch();
+  const headers = { ...response.headers(), 'content-type': 'text/html; charset=utf-8',
+                    'content-security-policy': "script-src 'self'" };
+  return { status: 200, headers, body: body || await response.body() };
+};
 const noWebAssembly = () => { delete window.WebAssembly; };
 const drawingThrows = () => {
   CanvasRenderingContext2D.prototype.putImageData = () => { throw new Error('putImageData verweigert'); };
@@ -46,7 +55,7 @@ const failures = [
   { what: 'the served site opened from disk', url: () => pathToFileURL(path.join(site, 'index.html')).href,
     says: [/nicht aus einer Datei/, /kanalsim\.html öffnen/, /Webserver/] },
   { what: 'kanalsim.wasm damaged', url: () => base,
-    route: ['**/kanalsim.wasm', (bytes) => ({ status: 200, contentType: 'application/wasm', body: bytes.subarray(0, 5000) })],
+    route: ['**/kanalsim.wasm', () => ({ status: 200, contentType: 'application/wasm', body: wasm().subarray(0, 5000) })],
     says: [/beschädigt oder unvollständig/, /Dateien der Seite neu kopieren/] },
   { what: 'kanalsim.wasm not on the server', url: () => base,
     route: ['**/kanalsim.wasm', () => ({ status: 404, body: '' })],
@@ -54,6 +63,8 @@ const failures = [
   { what: 'kanalsim.js not on the server', url: () => base,
     route: ['**/kanalsim.js', () => ({ status: 404, body: '' })],
     says: [/\(kanalsim\.js\) fehlt/, /kanalsim\.html öffnen/] },
+  { what: 'a website that forbids WebAssembly', url: () => base, route: [(u) => u.pathname === '/', ownScriptsOnly],
+    says: [/Website verbietet dieser Seite, WebAssembly auszuführen/, /kanalsim\.html herunterladen/, /wasm-unsafe-eval/] },
   { what: 'WebAssembly switched off, served', url: () => base, init: noWebAssembly,
     says: [/kein WebAssembly/, /einschalten/] },
   { what: 'WebAssembly switched off, one file', url: () => oneFileUrl, init: noWebAssembly,
@@ -72,8 +83,7 @@ for (const failure of failures) {
       if (failure.init) await page.addInitScript(failure.init);
       if (failure.route) {
         const [pattern, respond] = failure.route;
-        const bytes = fs.readFileSync(path.join(site, 'kanalsim.wasm'));
-        await page.route(pattern, (route) => route.fulfill(respond(bytes)));
+        await page.route(pattern, async (route) => route.fulfill(await respond(route)));
       }
       await page.goto(failure.url());
       await waitInPage(page, () => !document.getElementById('failed').hidden, null, { what: 'the message' });
@@ -111,17 +121,33 @@ test('a running program shows no start message, and an error after its start end
   }
 });
 
-test('with JavaScript switched off both pages say that they need it', async () => {
-  const context = await browser.newContext({ javaScriptEnabled: false });
+test('where no script runs, both pages say why: JavaScript off, or a website that forbids inline scripts', async () => {
+  const noScripts = /^kanalsim kann nicht starten Der Browser führt die Skripte dieser Seite nicht aus\. JavaScript für diese Seite einschalten; verbietet es die Website \(etwa eine Lernplattform\), kanalsim\.html herunterladen und von der Festplatte öffnen\.$/;
+  const off = await browser.newContext({ javaScriptEnabled: false });
+  const on = await browser.newContext();
   try {
-    for (const url of [base, oneFileUrl]) {
+    const cases = [
+      ['JavaScript off, served', off, () => base],
+      ['JavaScript off, one file', off, () => oneFileUrl],
+      ['inline scripts forbidden, one file', on, async (page) => {
+        const body = fs.readFileSync(oneFile);
+        await page.route('**/kanalsim.html', async (route) => route.fulfill(await ownScriptsOnly(route, body)));
+        return base + 'kanalsim.html';
+      }],
+    ];
+    for (const [what, context, url] of cases) {
       const page = await context.newPage();
-      await page.goto(url);
-      const text = (await page.innerText('#stage')).replace(/\s+/g, ' ');
-      assert.match(text, /kanalsim kann nicht starten Die Seite braucht JavaScript: es für diese Seite einschalten\./, url);
+      await page.goto(await url(page));
+      await page.waitForSelector('#no-scripts', { state: 'visible', timeout: 20000 });
+      assert.match((await page.innerText('#no-scripts')).replace(/\s+/g, ' ').trim(), noScripts, what);
       await page.close();
     }
+    // Where the scripts run, the note is gone at once.
+    const page = await on.newPage();
+    await page.goto(oneFileUrl);
+    assert.strictEqual(await page.$('#no-scripts'), null);
   } finally {
-    await context.close();
+    await off.close();
+    await on.close();
   }
 });
