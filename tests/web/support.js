@@ -182,6 +182,8 @@ async function pressAfter(page, before, ignore, key, what) {
 // blurs), `smoothBlended` the same for the picture scaled smoothly in one step.
 function displayed(page) {
   return page.evaluate(async () => {
+    // A frame for a new size to reach the stage's resize observer first.
+    await new Promise((r) => requestAnimationFrame(r));
     for (;;) {
       await new Promise((r) => requestAnimationFrame(r));
       if (paintPending) continue;  // a frame shown since, painted later

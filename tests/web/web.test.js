@@ -1,5 +1,6 @@
-// kanalsim's browser build in real Chromium, compared pixel for pixel with
-// the headless program given the same keys.
+// kanalsim's browser build in real Chromium, served and as the one file
+// opened from disk, compared pixel for pixel with the headless program
+// given the same keys.
 'use strict';
 
 const { test, before, after } = require('node:test');
