@@ -72,7 +72,7 @@ def single_page(page, glue, wasm):
 
 def main(argv):
     if len(argv) != 5:
-        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        print(next(line for line in __doc__.splitlines() if line.startswith('Usage:')), file=sys.stderr)
         return 2
     page, glue, wasm, out = argv[1:]
     try:
