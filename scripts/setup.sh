@@ -41,10 +41,10 @@ if $tests; then
   packages+=(lintian man-db groff-base)  # the package's checks
 fi
 # --- end of Debian package ---
-# --- browser build and its Chromium tests (scripts/build-web.sh, tests/web) ---
+# --- browser build and its Chromium and Firefox tests (scripts/build-web.sh, tests/web) ---
 if $web; then packages+=(emscripten); fi  # Debian's: the browser build works offline
 if $tests; then
-  packages+=(chromium)
+  packages+=(chromium firefox-esr)
   command -v node >/dev/null || packages+=(nodejs npm)
 fi
 # --- end of browser build ---
