@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the release preset and measures what README "Speed" reports:
+# Builds the release preset and measures what docs/speed.md reports:
 #   - the heaviest screens as multiples of one write of every pixel
 #     (x_floor), the tour of every screen in process (CPU per tour and per
 #     key) and through kanalsim-headless as a process (its CPU time, wall

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds kanalsim for the browser into build/web-site/: the page, its glue
-# and the program as WebAssembly. Installs what is missing first (Debian's
-# emscripten: the build itself works offline).
+# and the program as WebAssembly, to serve; and the same page with everything
+# inline as build/web-single/kanalsim.html, to open from disk. Installs what
+# is missing first (Debian's emscripten: the build itself works offline).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --web
@@ -9,7 +10,7 @@ scripts/setup.sh --web
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" >/dev/null
-cmake --build build/web -j"$(nproc)" --target kanalsim_web kanalsim_web_check
+cmake --build build/web -j"$(nproc)" --target kanalsim_web kanalsim_web_check kanalsim_single_page
 site=build/web-site
 rm -rf "$site"
 mkdir -p "$site"
@@ -17,3 +18,8 @@ cp web/* "$site"/
 cp build/web/kanalsim.js build/web/kanalsim.wasm "$site"/
 echo "browser build in $site: $(ls "$site" | tr '\n' ' ')"
 echo "serve it with: python3 -m http.server -b 127.0.0.1 -d $site 8000"
+single=build/web-single
+rm -rf "$single"
+mkdir -p "$single"
+cp build/web/kanalsim.html "$single"/
+echo "one file to open from disk: $single/kanalsim.html ($(stat -c %s "$single/kanalsim.html") bytes)"

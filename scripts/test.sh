@@ -4,8 +4,9 @@
 # `cmake --install build/release` installs), the debug build and its tests,
 # the same tests under AddressSanitizer and UBSan, a million-key soak in
 # the release build, the tour under valgrind, a build of the program core
-# with clang and libc++ as the browser build uses them, and a short run of
-# each fuzz target.
+# with clang and libc++ as the browser build uses them, a short run of
+# each fuzz target, the Debian package unpacked and checked by lintian, the
+# browser build in Chromium and Firefox, and scripts/release.sh's artefacts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -15,6 +16,12 @@ echo "== release build"
 cmake --preset release -DKANALSIM_WERROR=ON >/dev/null
 cmake --build --preset release -j"$jobs"
 
+# --- Debian package ---
+echo "== Debian package: build, unpack and check"
+cmake --build --preset release --target package
+tests/package/package_test.sh DEB build/release
+# --- end of Debian package ---
+
 for preset in debug sanitize; do
   echo "== $preset build and tests"
   cmake --preset "$preset" >/dev/null
@@ -23,7 +30,7 @@ for preset in debug sanitize; do
 done
 
 # The soak's short run in CTest above holds 52,000 keys under the
-# sanitizers; the release build does a million keys in about 20 s of CPU.
+# sanitizers; the release build does a million keys in about 5 s of CPU.
 echo "== soak: a million keys in the release build"
 KANALSIM_SOAK_KEYS=1000000 KANALSIM_SOAK_SEED=1 build/release/kanalsim_tests --gtest_filter='Soak.*'
 
@@ -54,10 +61,18 @@ cat "$fuzz_logs"/*.log
 rm -rf "$fuzz_logs"
 [ "$fuzz_failed" -eq 0 ] || { echo "fuzz step failed" >&2; exit 1; }
 
-# --- browser build and Chromium tests ---
-echo "== browser build and Chromium tests"
+# --- browser build and Chromium and Firefox tests ---
+echo "== browser build and Chromium and Firefox tests"
 scripts/build-web.sh
 (cd tests/web && npm ci --no-audit --no-fund)
 node --test tests/web/
 # --- end of browser build ---
+
+# Every artefact as a school gets it, from the builds above.
+echo "== release artefacts: scripts/release.sh and a check of what it made"
+release_dir="$(mktemp -d)"
+scripts/release.sh "$release_dir/dist"
+version="$(sed -n 's/^project(kanalsim VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+tests/release/check_dist.sh "$release_dir/dist" "$version"
+rm -rf "$release_dir"
 echo "all tests passed"

@@ -1,6 +1,5 @@
 // kanalsim: command line, backend choice and the outputs of a headless run.
 
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
@@ -8,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "command_line.h"
 #include "ui/program.h"
 #include "app/shell.h"
 #include "platform/headless/headless_backend.h"
@@ -31,6 +30,7 @@
 #include "platform/image/screenshot_file.h"
 #ifdef KANALSIM_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
+#include "window_notice.h"
 #endif
 
 namespace {
@@ -39,20 +39,6 @@ using namespace kanalsim;
 
 constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 1;
-
-struct Options {
-    int scale = 2;
-    bool fullscreen = false;
-    bool mute = false;
-    bool headless = false;
-    std::optional<std::string> keys;
-    std::optional<std::string> keys_file;
-    std::optional<std::string> screenshot;
-    std::optional<std::string> tones;
-    std::optional<std::string> record;
-    std::optional<std::string> netlist;
-    std::string screenshot_dir = ".";
-};
 
 class UsageError : public std::runtime_error {
 public:
@@ -70,22 +56,11 @@ void CheckOptions(const Options& o) {
             if (given[i]) throw UsageError(std::string(headless_only[i]) + " needs --headless");
     }
     if (o.keys && o.keys_file) throw UsageError("give either --keys or --keys-file, not both");
-    if (o.screenshot && (o.screenshot->size() < 5 || o.screenshot->substr(o.screenshot->size() - 4) != ".png"))
-        throw UsageError("--screenshot needs a file name ending in .png");
-    if (const std::string problem = ScreenshotDirProblem(o.screenshot_dir); !problem.empty())
-        throw UsageError("--screenshot-dir: " + problem);
-}
-
-// CLI11's range check calls any text "not in range"; a word is no number
-// at all. Numbers out of range are left to the range check.
-std::string WholeNumberProblem(std::string& text) {
-    const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
-    const char* end = text.data() + text.size();
-    int value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error == std::errc::result_out_of_range) return "";
-    if (begin == end || error != std::errc{} || stop != end) return Quoted(text) + " is not a whole number";
-    return "";
+    // Only a folder the user chose is checked at start: the default one is
+    // looked up at each save, so the program starts in any folder.
+    if (!o.screenshot_dir) return;
+    if (const std::string problem = ScreenshotDirProblem(*o.screenshot_dir); !problem.empty())
+        throw UsageError("--screenshot-dir needs a folder that exists and may be written to: " + problem);
 }
 
 // Only a regular file, and only so much of it: a folder, a pipe or
@@ -208,7 +183,13 @@ int RunHeadless(const Options& o, const FontSet& fonts) {
 
 int RunWindowed([[maybe_unused]] const Options& o, [[maybe_unused]] const FontSet& fonts) {
 #ifdef KANALSIM_HAVE_SDL
-    std::unique_ptr<Platform> backend = CreateSdlBackend({o.scale, o.fullscreen, o.mute, o.screenshot_dir});
+    std::unique_ptr<Platform> backend =
+        CreateSdlBackend({.scale = o.scale,
+                          .fullscreen = o.fullscreen,
+                          .mute = o.mute,
+                          .scaling = o.integer_scaling ? Scaling::Integer : Scaling::Sharp,
+                          .screenshot_dir = o.screenshot_dir.value_or(""),
+                          .render_notice = [&fonts](std::string_view text) { return RenderNotice(fonts, text); }});
     Program program(*backend, fonts);
     try {
         RunProgram(program);
@@ -226,29 +207,19 @@ int RunWindowed([[maybe_unused]] const Options& o, [[maybe_unused]] const FontSe
 
 int main(int argc, char** argv) {
     Options o;
-    CLI::App app{"kanalsim: field-effect transistors and their basic circuits, in German.", "kanalsim"};
-    app.set_version_flag("--version", std::string("kanalsim ") + KANALSIM_VERSION);
-    app.add_option("--scale", o.scale, "window scale, a whole number (default 2)")->check(CLI::Validator(WholeNumberProblem, "INT"))
-        ->check(CLI::Range(1, 16));
-    app.add_flag("--fullscreen", o.fullscreen, "start in full screen (F11 toggles)");
-    app.add_flag("--mute", o.mute, "no sound");
-    app.add_option("--screenshot-dir", o.screenshot_dir, "folder where F12 saves the picture (default: current folder)");
-    app.add_flag("--headless", o.headless, "run without a window on a virtual clock, fed by a key script");
-    app.add_option("--keys", o.keys, "key script text (headless)");
-    app.add_option("--keys-file", o.keys_file, "key script file (headless)");
-    app.add_option("--screenshot", o.screenshot, "write the last screen to FILE.png (headless)");
-    app.add_option("--tones", o.tones, "write the tones played to FILE (headless)");
-    app.add_option("--record", o.record, "write the design record as JSON to FILE (headless)");
-    app.add_option("--netlist", o.netlist,
-                   "write the last finished design as a SPICE netlist to FILE (headless; fails without one)");
     try {
-        app.parse(argc, argv);
+        const CommandLine line = ParseCommandLine(argc, argv);
+        if (line.help) {
+            std::cout << HelpText();
+            return 0;
+        }
+        if (line.version) {
+            std::cout << "kanalsim " << KANALSIM_VERSION << "\n";
+            return 0;
+        }
+        o = line.options;
         CheckOptions(o);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
+    } catch (const OptionError& e) {
         std::cerr << "kanalsim: " << e.what() << "\nRun with --help for the options.\n";
         return kExitUsage;
     } catch (const UsageError& e) {

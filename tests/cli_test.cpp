@@ -41,27 +41,73 @@ protected:
     TempDir dir_;
 };
 
-TEST_F(CliTest, RefusesBadUsageWithExit2AndAMessage) {
+// Each refusal is one line that says what is wrong and what is allowed,
+// the same from both binaries, and nothing runs.
+TEST_F(CliTest, EveryRefusedOptionSaysWhatIsWrongAndWhatIsAllowed) {
     const struct {
         std::string args;
         std::string message;
     } cases[] = {
-        {"--bogus", "--bogus"},
-        {"--scale 0", "--scale: Value 0 not in range 1 to 16"},
-        {"--scale 17", "--scale: Value 17 not in range 1 to 16"},
-        {"--scale two", "--scale: \"two\" is not a whole number"},
-        {"--scale 2.5", "\"2.5\" is not a whole number"},
-        {"--scale ''", "is not a whole number"},
+        {"--bogus", "unknown option \"--bogus\""},
+        {"--scale=2 --Scale 3", "unknown option \"--Scale\""},
+        {"foo", "unexpected argument \"foo\": kanalsim takes options only"},
+        {"-x", "unexpected argument \"-x\": kanalsim takes options only"},
+        {"--headless --", "unexpected argument \"--\": kanalsim takes options only"},
+        {"--scale 0", "--scale must be a whole number from 1 to 16, not \"0\""},
+        {"--scale 17", "--scale must be a whole number from 1 to 16, not \"17\""},
+        {"--scale -1", "--scale must be a whole number from 1 to 16, not \"-1\""},
+        {"--scale two", "--scale must be a whole number from 1 to 16, not \"two\""},
+        {"--scale 2.5", "--scale must be a whole number from 1 to 16, not \"2.5\""},
+        {"--scale=99999999999", "--scale must be a whole number from 1 to 16, not \"99999999999\""},
+        {"--scale ''", "--scale must be a whole number from 1 to 16, not \"\""},
+        {"--scale", "--scale needs a value: a whole number from 1 to 16"},
+        {"--scale --mute", "--scale needs a value: a whole number from 1 to 16"},
+        {"--scale 2 --scale 3", "--scale is given twice: give it once"},
+        {"--scaling fuzzy", "--scaling must be \"sharp\" or \"integer\", not \"fuzzy\""},
+        {"--scaling=Sharp", "--scaling must be \"sharp\" or \"integer\", not \"Sharp\""},
+        {"--scaling", "--scaling needs a value: \"sharp\" or \"integer\""},
+        {"--fullscreen=yes", "--fullscreen takes no value, not \"yes\""},
+        {"--mute=1", "--mute takes no value, not \"1\""},
+        {"--mute --mute", "--mute is given twice: give it once"},
+        {"--headless=no", "--headless takes no value, not \"no\""},
+        {"--screenshot-dir", "--screenshot-dir needs a value: a folder"},
         {"--keys x", "--keys needs --headless"},
-        {"--headless --keys x --keys-file y", "either --keys or --keys-file"},
-        {"--headless --screenshot shot.bmp", ".png"},
-        {"--headless --keys '<Enterr>'", "Enterr"},
-        {"--headless --keys-file /nonexistent/keys.txt", "/nonexistent/keys.txt"},
+        {"--keys-file k.txt", "--keys-file needs --headless"},
+        {"--screenshot s.png", "--screenshot needs --headless"},
+        {"--tones t.txt", "--tones needs --headless"},
+        {"--record r.json", "--record needs --headless"},
+        {"--netlist n.cir", "--netlist needs --headless"},
+        {"--headless --keys", "--keys needs a value: a key script"},
+        {"--headless --keys x --keys y", "--keys is given twice: give it once"},
+        {"--headless --keys x --keys-file y", "give either --keys or --keys-file, not both"},
+        {"--headless --keys-file", "--keys-file needs a value: a file name"},
+        {"--headless --screenshot shot.bmp", "--screenshot must name a file ending in .png, not \"shot.bmp\""},
+        {"--headless --screenshot .png", "--screenshot must name a file ending in .png, not \".png\""},
+        {"--headless --screenshot", "--screenshot needs a value: a file name ending in .png"},
+        {"--headless --tones", "--tones needs a value: a file name"},
+        {"--headless --record", "--record needs a value: a file name"},
+        {"--headless --netlist", "--netlist needs a value: a file name"},
+        {"--headless --keys '<Enterr>'", "key script: unknown key name \"<Enterr>\" at position 1"},
+        {"--headless --keys-file /nonexistent/keys.txt",
+         "cannot read key script file \"/nonexistent/keys.txt\": " + std::string(std::strerror(ENOENT))},
     };
     for (const auto& c : cases) {
-        const RunResult r = RunKanalsim(c.args);
-        EXPECT_EQ(r.exit_code, 2) << c.args << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+        for (const Build build : {Build::Headless, Build::Windowed}) {
+            const RunResult r = RunKanalsim(c.args, {}, build);
+            EXPECT_EQ(r.exit_code, 2) << BinaryOf(build) << " " << c.args << "\n" << r.output;
+            // The line, and for an option the way to the list of options.
+            const std::string line = "kanalsim: " + c.message + "\n";
+            EXPECT_TRUE(r.output == line || r.output == line + "Run with --help for the options.\n")
+                << BinaryOf(build) << " " << c.args << "\n" << r.output;
+        }
+    }
+}
+
+// Values may follow an option or be joined to it by "=".
+TEST_F(CliTest, TakesValuesEitherWay) {
+    for (const char* args : {"--headless --scale=3 --scaling integer --keys=x", "--headless --scaling=sharp --keys x"}) {
+        const RunResult r = RunKanalsim(args);
+        EXPECT_EQ(r.exit_code, 0) << args << "\n" << r.output;
     }
 }
 
@@ -76,9 +122,23 @@ TEST_F(CliTest, BadScriptRunsNothing) {
 TEST_F(CliTest, HelpAndVersionExitZero) {
     const RunResult help = RunKanalsim("--help");
     EXPECT_EQ(help.exit_code, 0);
-    for (const char* option : {"--scale", "--fullscreen", "--mute", "--headless", "--keys", "--keys-file",
-                               "--screenshot", "--tones", "--record"})
-        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    // Each option on a line of its own with what it does, as --help says it.
+    for (const char* line : {"  --scale N              window size: N times 640 x 480, a whole number from 1",
+                             "  --scaling MODE         how the picture fills a larger window or the full",
+                             "  --fullscreen           start in full screen (F11 switches)",
+                             "  --mute                 start without sound (Ctrl+M switches)",
+                             "  --screenshot-dir DIR   the folder F12 saves pictures and F9 netlists into; it",
+                             "  --headless             run without a window", "  --keys TEXT            the key script",
+                             "  --keys-file FILE       the key script from a regular file of at most 16 MB",
+                             "  --screenshot FILE.png  write the last screen as a 640 x 480 PNG",
+                             "  --tones FILE           write the tones played",
+                             "  --record FILE          write the design record as JSON",
+                             "  --netlist FILE         write the last finished design as a SPICE netlist",
+                             "  --help ", "  --version "})
+        EXPECT_NE(help.output.find(std::string("\n") + line), std::string::npos) << line;
+    EXPECT_EQ(help.output.find("CLI"), std::string::npos);
+    for (std::size_t start = 0, end; (end = help.output.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 79u) << help.output.substr(start, end - start);
     const RunResult version = RunKanalsim("--version");
     EXPECT_EQ(version.exit_code, 0);
     EXPECT_NE(version.output.find(KANALSIM_VERSION), std::string::npos) << version.output;

@@ -37,6 +37,8 @@ TEST(HeadlessBinary, RunsEveryHeadlessCommandLineAsKanalsimDoes) {
         {"an output that cannot be written", "--headless --keys x --record @/missing/r.json", {}},
         {"window options beside --headless", "--headless --scale 3 --mute --fullscreen --screenshot @/menu.png",
          {"menu.png"}},
+        {"a refused option", "--headless --scaling wide --keys x", {}},
+        {"an option given twice", "--headless --mute --mute", {}},
         {"help", "--help", {}},
         {"version", "--version", {}},
     };

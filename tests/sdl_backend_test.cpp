@@ -209,19 +209,98 @@ TEST(SdlWindowScale, LargestScaleThatFits) {
     }
 }
 
-TEST(SdlWindowScale, PictureTakesTheLargestWholeScaleCentred) {
+TEST(SdlWindowScale, IntegerScalingTakesTheLargestWholeScaleCentred) {
     struct Case {
         int width, height;
         Placement expected;
     };
     const std::vector<Case> cases = {
-        {640, 480, {1, 0, 0}},        {1280, 960, {2, 0, 0}},     {1279, 960, {1, 319, 240}},
-        {1920, 1080, {2, 320, 60}},   {1920, 1200, {2, 320, 120}}, {2560, 1440, {3, 320, 0}},
-        {3840, 2160, {4, 640, 120}},  {700, 2000, {1, 30, 760}},  {600, 400, {1, -20, -40}},
+        {640, 480, {1, 0, 0, 640, 480}},          {1280, 960, {2, 0, 0, 1280, 960}},
+        {1279, 960, {1, 319, 240, 640, 480}},     {1920, 1080, {2, 320, 60, 1280, 960}},
+        {1920, 1200, {2, 320, 120, 1280, 960}},   {2560, 1440, {3, 320, 0, 1920, 1440}},
+        {3840, 2160, {4, 640, 120, 2560, 1920}},  {700, 2000, {1, 30, 760, 640, 480}},
+        {600, 400, {1, -20, -40, 640, 480}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PlacePicture(c.width, c.height), c.expected) << c.width << "x" << c.height;
+        const Placement placement = PlacePicture(c.width, c.height, Scaling::Integer);
+        EXPECT_EQ(placement, c.expected) << c.width << "x" << c.height;
+        EXPECT_TRUE(placement.Whole()) << c.width << "x" << c.height;
     }
+}
+
+// The largest 4:3 area, bars on two sides only; whole where that fills.
+TEST(SdlWindowScale, SharpScalingFillsTheLargestFourByThreeArea) {
+    struct Case {
+        int width, height;
+        Placement expected;
+        bool whole;
+    };
+    const std::vector<Case> cases = {
+        {1920, 1080, {2, 240, 0, 1440, 1080}, false},  // the projector: 1.5 times more than scale 2
+        {1280, 960, {2, 0, 0, 1280, 960}, true},       {1280, 1024, {2, 0, 32, 1280, 960}, true},
+        {1920, 1200, {2, 160, 0, 1600, 1200}, false},    {2560, 1440, {3, 320, 0, 1920, 1440}, true},
+        {1000, 700, {2, 33, 0, 933, 700}, false},      {1366, 768, {2, 171, 0, 1024, 768}, false},
+        {640, 480, {1, 0, 0, 640, 480}, true},         {700, 2000, {2, 0, 737, 700, 525}, false},
+        {600, 400, {1, -20, -40, 640, 480}, true},     // smaller than the picture: cut off, never shrunk
+    };
+    for (const Case& c : cases) {
+        const Placement placement = PlacePicture(c.width, c.height, Scaling::Sharp);
+        EXPECT_EQ(placement, c.expected) << c.width << "x" << c.height;
+        EXPECT_EQ(placement.Whole(), c.whole) << c.width << "x" << c.height;
+    }
+}
+
+TEST(SdlWindowScale, SharpTapsBlurOnlyThePixelEdges) {
+    struct Case {
+        int source, target, scale;
+    };
+    for (const Case c : {Case{640, 1440, 2}, Case{480, 1080, 2}, Case{640, 933, 2}, Case{640, 1920, 3},
+                         Case{480, 1200, 2}}) {
+        const std::vector<Tap> taps = SharpTaps(c.source, c.target, c.scale);
+        ASSERT_EQ(static_cast<int>(taps.size()), c.target);
+        int mixed = 0, previous = 0;
+        for (int i = 0; i < c.target; ++i) {
+            const Tap& tap = taps[static_cast<std::size_t>(i)];
+            EXPECT_GE(tap.first, previous) << i;
+            EXPECT_TRUE(tap.second == tap.first || tap.second == tap.first + 1) << i;
+            EXPECT_TRUE(tap.weight > 0 || tap.second == tap.first) << i;
+            EXPECT_LE(tap.weight, kFullWeight) << i;
+            previous = tap.first;
+            mixed += tap.weight > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(taps.front(), (Tap{0, 0, 0}));
+        EXPECT_EQ(taps.back().first, c.source - 1);
+        // From twice the size on, the window pixel at each picture pixel's
+        // centre shows it unmixed.
+        for (int p = 0; p < c.source && c.target >= 2 * c.source; ++p) {
+            const Tap& centre = taps[static_cast<std::size_t>((2 * p + 1) * c.target / (2 * c.source))];
+            EXPECT_EQ(centre, (Tap{p, p, 0})) << p << " of " << c.source << " on " << c.target;
+        }
+        // Blurred are only the pixels where one picture pixel meets the
+        // next: as many at each edge as window pixels a crisp pixel spans.
+        const int steps = c.source * c.scale;
+        EXPECT_EQ(mixed > 0, c.target != steps) << c.source << " on " << c.target;
+        EXPECT_LE(mixed, (c.source - 1) * ((c.target + steps - 1) / steps)) << c.source << " on " << c.target;
+    }
+    // A whole step is plain nearest neighbour.
+    const std::vector<Tap> whole = SharpTaps(640, 1920, 3);
+    for (int i = 0; i < 1920; ++i) EXPECT_EQ(whole[static_cast<std::size_t>(i)], (Tap{i / 3, i / 3, 0})) << i;
+}
+
+TEST(SdlWindowScale, MixingTakesEachChannelByItsShare) {
+    EXPECT_EQ(MixArgb(0xFF000000u, 0xFFFFFFFFu, 0), 0xFF000000u);
+    EXPECT_EQ(MixArgb(0xFF000000u, 0xFFFFFFFFu, kFullWeight), 0xFFFFFFFFu);
+    EXPECT_EQ(MixArgb(0xFF0000AAu, 0xFFAA5500u, 128), 0xFF552B55u);
+}
+
+TEST(SdlNotice, SitsCentredBelowTheTitleBarAndGrowsWithThePicture) {
+    const NoticeBox at1 = PlaceNotice(PlacePicture(640, 480, Scaling::Sharp), 200, 27);
+    EXPECT_EQ(at1, (NoticeBox{214, 26, 212, 39, 1, 5, 1}));
+    const NoticeBox projector = PlaceNotice(PlacePicture(1920, 1080, Scaling::Sharp), 200, 27);
+    EXPECT_EQ(projector.zoom, 2);
+    EXPECT_EQ(projector.width, 400 + 24);
+    EXPECT_EQ(projector.left, 748);
+    EXPECT_EQ(projector.top, 58);
 }
 
 // --- a real backend -----------------------------------------------------------
@@ -242,7 +321,7 @@ protected:
         platform_.reset();
         if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    virtual SdlOptions Options() const { return {.scale = 1, .fullscreen = false, .mute = true}; }
+    virtual SdlOptions Options() const { return {.scale = 1, .fullscreen = false, .mute = true, .scaling = Scaling::Sharp, .screenshot_dir = {}, .render_notice = {}}; }
 
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
     static void PushKeyDown(SDL_Keycode code, Uint16 modifiers = KMOD_NONE, bool repeat = false) {
@@ -430,7 +509,10 @@ TEST_F(SdlBackendTest, ClosingTheWindowStopsALongTone) {
 
 class SdlBackendWithSoundTest : public SdlBackendTest {
 protected:
-    SdlOptions Options() const override { return {.scale = 2, .fullscreen = false, .mute = false}; }
+    SdlOptions Options() const override {
+        return {.scale = 2, .fullscreen = false, .mute = false, .scaling = Scaling::Sharp, .screenshot_dir = {},
+                .render_notice = {}};
+    }
 };
 
 TEST_F(SdlBackendWithSoundTest, TonesOnTheDummyDeviceLastAsLong) {
@@ -508,6 +590,8 @@ TEST_F(SdlWindowTest, ShowsTheChangedRowsFromFirstToLast) {
 }
 
 TEST_F(SdlWindowTest, AResizedWindowShowsThePictureWholeAtItsNewScale) {
+    window_.reset();
+    window_ = std::make_unique<SdlWindow>(1, false, Scaling::Integer);
     Display display = Stripes();
     window_->Show(display, {});
     SDL_SetWindowSize(Window(), 1400, 1000);
@@ -528,6 +612,79 @@ TEST_F(SdlWindowTest, AResizedWindowShowsThePictureWholeAtItsNewScale) {
         {1340, 979, 0xFF000000u}, {700, 19, 0xFF000000u}, {700, 980, 0xFF000000u},
     };
     for (const auto& p : probes) EXPECT_EQ(At(p.x, p.y), p.argb) << "at " << p.x << ", " << p.y;
+}
+
+// Full screen on a projector: 1440 x 1080 in the middle, each picture
+// pixel's centre in its own colour, the edges between them mixed.
+TEST_F(SdlWindowTest, SharpScalingFillsTheHeightOfAWideScreen) {
+    Display display;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) display.pixels.Set(x, y, (x + y) % 2 ? 15 : 1);
+    window_->Show(display, {});
+    SDL_SetWindowSize(Window(), 1920, 1080);
+    ASSERT_TRUE(PumpWindowEvents()) << "no size change reported";
+    window_->Show(display, {});
+    const std::uint32_t black = 0xFF000000u;
+    int off = 0, mixed = 0;
+    for (int y = 0; y < 1080; y += 7) {
+        EXPECT_EQ(At(239, y), black) << y;
+        EXPECT_EQ(At(1680, y), black) << y;
+        EXPECT_NE(At(240, y), black) << y;
+        EXPECT_NE(At(1679, y), black) << y;
+    }
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const std::uint32_t expected = (x + y) % 2 ? 0xFFFFFFFFu : 0xFF0000AAu;
+            if (At(240 + (2 * x + 1) * 1440 / 1280, (2 * y + 1) * 1080 / 960) != expected) ++off;
+        }
+    for (int x = 240; x < 1680; ++x) {
+        const std::uint32_t c = At(x, 541);  // the middle of picture row 240: no mixing across rows
+        mixed += c != 0xFFFFFFFFu && c != 0xFF0000AAu ? 1 : 0;
+    }
+    EXPECT_EQ(off, 0) << "picture pixel centres not in their colour";
+    EXPECT_GT(mixed, 100) << "no smooth step";
+    EXPECT_LE(mixed, 2 * 639) << "more than the edges mixed";
+}
+
+TEST_F(SdlWindowTest, ANoticeCoversOnlyItsPanelAndGoesWithTheNextPicture) {
+    const Display display = Stripes();
+    window_->Show(display, {});
+    NoticeMask mask{4, 2, {1, 0, 0, 1, 0, 1, 1, 0}};
+    window_->SetNotice(mask);
+    window_->Show(display, {3, 3});  // a notice brings the whole picture
+    const NoticeBox box = PlaceNotice(PlacePicture(640, 480, Scaling::Sharp), 4, 2);
+    const int text_x = box.left + box.border + box.padding, text_y = box.top + box.border + box.padding;
+    EXPECT_EQ(At(box.left, box.top), kNoticeBorder);
+    EXPECT_EQ(At(box.left + box.border, box.top + box.border), kNoticeBackground);
+    EXPECT_EQ(At(text_x, text_y), kNoticeText);
+    EXPECT_EQ(At(text_x + 1, text_y), kNoticeBackground);
+    EXPECT_EQ(At(text_x + 1, text_y + 1), kNoticeText);
+    const auto picture_at = [&display](int x, int y) {
+        const Rgb c = display.palette[display.pixels.At(x, y)];
+        return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    };
+    // Around the panel the picture is as it was.
+    EXPECT_EQ(At(box.left - 1, box.top), picture_at(box.left - 1, box.top));
+    EXPECT_EQ(At(box.left, box.top + box.height), picture_at(box.left, box.top + box.height));
+    window_->SetNotice(std::nullopt);
+    window_->Show(display, {3, 3});
+    for (int y = box.top; y < box.top + box.height; ++y)
+        for (int x = box.left; x < box.left + box.width; ++x) ASSERT_EQ(At(x, y), picture_at(x, y)) << x << ", " << y;
+}
+
+TEST(SdlSpeaker, SwitchedOffItStopsAndStaysSilentUntilSwitchedOn) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSpeaker speaker(false);
+    speaker.Start(440, 5);
+    ASSERT_TRUE(speaker.DeviceOpen());
+    speaker.SetMuted(true);
+    EXPECT_TRUE(speaker.Muted());
+    EXPECT_FALSE(speaker.DeviceOpen()) << "the tone plays on";
+    speaker.Start(440, 0.05);
+    EXPECT_FALSE(speaker.DeviceOpen());
+    speaker.SetMuted(false);
+    speaker.Start(440, 0.05);
+    EXPECT_TRUE(speaker.DeviceOpen());
 }
 
 }  // namespace

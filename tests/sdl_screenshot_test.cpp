@@ -1,7 +1,9 @@
 // F12 and F9 in the desktop window: they save the picture as a PNG and the
-// offered netlist as a text file into the chosen folder, confirm in the
-// window title for a while, never reach the program and leave the picture
-// alone. Before the first design F9 does nothing at all.
+// offered netlist as a text file into the chosen folder (or the user's
+// pictures folder), confirm in a notice over the picture and in the window
+// title for a while, never reach the program and leave the program's
+// picture alone. Before the first design F9 does nothing at all. Ctrl+M
+// switches the sound, with a notice too.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <stdexcept>
@@ -50,7 +53,15 @@ protected:
         shots_ = dir_.path() / "shots";
         fs::create_directory(shots_);
         try {
-            platform_ = CreateSdlBackend({.scale = 1, .fullscreen = false, .mute = true, .screenshot_dir = shots_});
+            platform_ = CreateSdlBackend({.scale = 1,
+                                          .fullscreen = false,
+                                          .mute = true,
+                                          .scaling = Scaling::Sharp,
+                                          .screenshot_dir = Folder(),
+                                          .render_notice = [this](std::string_view text) {
+                                              notices_.emplace_back(text);
+                                              return NoticeMask{2, 1, {1, 0}};
+                                          }});
         } catch (const std::runtime_error& e) {
             FAIL() << "no window: " << e.what();
         }
@@ -62,6 +73,8 @@ protected:
         platform_.reset();
         if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+    // The folder the backend is told to save into; none: the pictures folder.
+    virtual fs::path Folder() const { return shots_; }
 
     // Every index somewhere, and a background that is none of the fixed colours.
     void DrawPattern() {
@@ -78,6 +91,15 @@ protected:
         event.key.state = SDL_PRESSED;
         event.key.repeat = repeat ? 1 : 0;
         event.key.keysym.sym = code;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+    static void PushKeyDownWith(SDL_Keycode code, Uint16 modifiers, bool repeat = false) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.repeat = repeat ? 1 : 0;
+        event.key.keysym.sym = code;
+        event.key.keysym.mod = modifiers;
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     }
     static void PushText(const char* utf8) {
@@ -127,8 +149,33 @@ protected:
         return off;
     }
 
+    // The notice's panel at scale 1, for the mask of two pixels.
+    static NoticeBox Panel() { return PlaceNotice(PlacePicture(kScreenWidth, kScreenHeight, Scaling::Sharp), 2, 1); }
+    // Off pixels outside the notice's panel, and whether the panel is there.
+    int PixelsOffBesideThePanel() const {
+        const NoticeBox box = Panel();
+        const Display& display = platform_->display();
+        int off = 0;
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
+                if (x >= box.left && x < box.left + box.width && y >= box.top && y < box.top + box.height) continue;
+                const Rgb c = display.palette[display.pixels.At(x, y)];
+                if (WindowArgb(window_, x, y) !=
+                    (0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b))
+                    ++off;
+            }
+        return off;
+    }
+    bool PanelShown() const {
+        const NoticeBox box = Panel();
+        return WindowArgb(window_, box.left + box.border, box.top + box.border) == kNoticeBackground &&
+               WindowArgb(window_, box.left + box.border + box.padding, box.top + box.border + box.padding) ==
+                   kNoticeText;
+    }
+
     TempDir dir_;
     fs::path shots_;
+    std::vector<std::string> notices_;  // the texts the backend had drawn
     std::unique_ptr<Platform> platform_;
     SDL_Window* window_ = nullptr;
     bool video_started_ = false;
@@ -176,24 +223,30 @@ TEST_F(SdlScreenshotTest, EachPressMakesItsOwnFileButHoldingItDoesNot) {
     for (const std::string& name : shots) ExpectFileShowsThePicture(name);
 }
 
-TEST_F(SdlScreenshotTest, TitleConfirmsForAboutThreeSecondsAndThePictureStaysAsItIs) {
+TEST_F(SdlScreenshotTest, ANoticeAndTheTitleConfirmForAboutThreeSecondsAndThePictureStaysAsItIs) {
     platform_->Wait(0.05);  // shows the picture
     ASSERT_EQ(WindowPixelsOff(), 0);
     EXPECT_EQ(Title(), kPlainTitle);
 
+    const Framebuffer before = platform_->pixels();
     const double pressed = platform_->Now();
     PushKeyDown(SDLK_F12);
     platform_->Wait(0.05);
     const std::vector<std::string> shots = Shots();
     ASSERT_EQ(shots.size(), 1u);
-    EXPECT_EQ(Title(), kSavedTitle + shots[0]);
-    EXPECT_EQ(WindowPixelsOff(), 0);
+    EXPECT_EQ(Title(), kSavedTitle + shots[0] + " in " + shots_.string());
+    EXPECT_EQ(notices_, std::vector<std::string>{"Bild gespeichert: " + shots[0] + "\nin " + shots_.string()});
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(PixelsOffBesideThePanel(), 0);
+    EXPECT_TRUE(platform_->pixels() == before) << "the notice went into the program's picture";
 
     // At least three seconds on the platform's clock; a busy machine may
     // take longer to notice, so the upper bound is only a sanity one.
     while (Title() != kPlainTitle && platform_->Now() - pressed < 30) platform_->Wait(0.1);
+    platform_->Wait(0.05);
     EXPECT_EQ(Title(), kPlainTitle);
     EXPECT_GE(platform_->Now() - pressed, 3.0);
+    EXPECT_FALSE(PanelShown());
     EXPECT_EQ(WindowPixelsOff(), 0);
 }
 
@@ -202,7 +255,8 @@ TEST_F(SdlScreenshotTest, AFolderGoneMeanwhileIsReportedInTheTitle) {
     PushKeyDown(SDLK_F12);
     PushText("c");
     EXPECT_EQ(ReadAllKeys(), std::vector<Key>{"c"});
-    EXPECT_EQ(Title(), kFailedTitle + "Ordner nicht gefunden");
+    EXPECT_EQ(Title(), kFailedTitle + "Ordner nicht gefunden " + shots_.string());
+    EXPECT_EQ(notices_, std::vector<std::string>{"Bild nicht gespeichert: Ordner nicht gefunden\n" + shots_.string()});
     EXPECT_FALSE(fs::exists(shots_));
     EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
@@ -269,9 +323,10 @@ TEST_F(SdlNetlistTest, F9SavesTheOfferedNetlistOnceAPressConfirmedInTheTitle) {
         EXPECT_FALSE(second[2].matched) << files[1];
     }
     for (const std::string& name : files) EXPECT_EQ(ReadFileText(shots_ / name), kNetlist) << name;
-    EXPECT_EQ(Title(), kNetlistSaved + newest);
+    EXPECT_EQ(Title(), kNetlistSaved + newest + " in " + shots_.string());
     EXPECT_TRUE(platform_->pixels() == before);
-    EXPECT_EQ(WindowPixelsOff(), 0);
+    EXPECT_EQ(PixelsOffBesideThePanel(), 0);
+    EXPECT_TRUE(PanelShown());
     EXPECT_EQ(asked_, 2);
 }
 
@@ -285,13 +340,15 @@ TEST_F(SdlNetlistTest, ARefusalOrAFailedSaveIsShownInTheTitle) {
     } cases[] = {
         {"refused", {.designed = true, .text = "", .refusal = refusal}, false, kNetlistFailed + refusal},
         {"folder gone", {.designed = true, .text = kNetlist, .refusal = ""}, true,
-         kNetlistFailed + "Ordner nicht gefunden"},
+         kNetlistFailed + "Ordner nicht gefunden " + shots_.string()},
     };
     for (const auto& c : cases) {
         Offer(c.offer);
         if (c.remove_folder) fs::remove(shots_);
         PressF9Between();
+        platform_->Wait(0.05);
         EXPECT_EQ(Title(), c.title) << c.what;
+        EXPECT_TRUE(PanelShown()) << c.what;
         EXPECT_EQ(Shots(), std::vector<std::string>{}) << c.what;
     }
     EXPECT_FALSE(fs::exists(shots_));
@@ -310,7 +367,7 @@ TEST_F(SdlNetlistTest, F9SavesTheProgramsLastFinishedDesign) {
     const std::vector<std::string> files = Shots();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(ReadFileText(shots_ / files[0]), MakeNetlist(design).text);
-    EXPECT_EQ(Title(), kNetlistSaved + files[0]);
+    EXPECT_EQ(Title(), kNetlistSaved + files[0] + " in " + shots_.string());
 
     FinishedDesign meaningless = design;
     meaningless.meaningful = false;
@@ -318,6 +375,58 @@ TEST_F(SdlNetlistTest, F9SavesTheProgramsLastFinishedDesign) {
     PressF9Between();
     EXPECT_EQ(Title(), kNetlistFailed + MakeNetlist(meaningless).refusal);
     EXPECT_EQ(Shots().size(), 1u);
+}
+
+// Without a folder of their own, files go to the pictures folder as it is
+// at the moment of saving: one made after the start counts.
+class SdlPicturesFolderTest : public SdlNetlistTest {
+protected:
+    void SetUp() override {
+        home_ = dir_.path() / "home";
+        fs::create_directories(home_ / ".config");
+        std::ofstream(home_ / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+        setenv("HOME", home_.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        SdlNetlistTest::SetUp();
+    }
+    fs::path Folder() const override { return {}; }
+    std::vector<std::string> FilesIn(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+        return names;
+    }
+    fs::path home_;
+};
+
+TEST_F(SdlPicturesFolderTest, SavesIntoThePicturesFolderAsItIsAtEachSave) {
+    PushKeyDown(SDLK_F12);
+    EXPECT_EQ(ReadAllKeys(), std::vector<Key>{});
+    ASSERT_EQ(FilesIn(home_).size(), 1u) << "no Bilder folder yet: the home folder";
+    EXPECT_EQ(Title(), kSavedTitle + FilesIn(home_)[0] + " in " + home_.string());
+
+    fs::create_directory(home_ / "Bilder");
+    Offer({.designed = true, .text = kNetlist, .refusal = ""});
+    PushKeyDown(SDLK_F9);
+    EXPECT_EQ(ReadAllKeys(), std::vector<Key>{});
+    const std::vector<std::string> pictures = FilesIn(home_ / "Bilder");
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(std::regex_match(pictures[0], kNetlistName)) << pictures[0];
+    EXPECT_EQ(ReadFileText(home_ / "Bilder" / pictures[0]), kNetlist);
+}
+
+TEST_F(SdlScreenshotTest, CtrlMSwitchesTheSoundWithANoticeAndNeverReachesTheProgram) {
+    PushKeyDownWith(SDLK_m, KMOD_LCTRL);
+    PushText("m");  // SDL may send the text of the press too
+    PushKeyDown(SDLK_a);
+    PushText("a");
+    EXPECT_EQ(ReadAllKeys(), std::vector<Key>{"a"});
+    PushKeyDownWith(SDLK_m, KMOD_RCTRL, true);  // held: no flicker
+    EXPECT_EQ(ReadAllKeys(), std::vector<Key>{});
+    PushKeyDownWith(SDLK_m, KMOD_RCTRL);
+    EXPECT_EQ(ReadAllKeys(), std::vector<Key>{});
+    EXPECT_EQ(notices_, (std::vector<std::string>{"Ton an (Strg+M schaltet ihn aus)", "Ton aus (Strg+M schaltet ihn ein)"}));
+    EXPECT_EQ(Title(), "kanalsim \u2013 Ton aus (Strg+M schaltet ihn ein)");
 }
 
 }  // namespace

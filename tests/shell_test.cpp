@@ -234,7 +234,7 @@ TEST(Notes, TheOtherNotesKeySwitchesAndAnyKeyCloses) {
     // The printing notes were up: their commands are blue.
     const RgbImage printing = ReadPng(shot);
     int blue = 0;
-    for (int y = 393; y < 421; ++y)
+    for (int y = 363; y < 433; ++y)
         for (int x = 338; x < 420; ++x) blue += printing.At(x, y) == VgaColour(run.program.colours.fgBlue);
     EXPECT_GT(blue, 20);
 }

@@ -4,7 +4,7 @@
 // crash, hang or end on its own accord before the keys run out, its stack
 // and heap must stay flat, and every run of a seed is the same run.
 // KANALSIM_SOAK_KEYS (keys pressed) and KANALSIM_SOAK_SEED choose the
-// length and the seed (README: the long run).
+// length and the seed (docs/testing.md: the long run).
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,16 @@
 // The page around the program: shows its frames on the canvas, hands it the
 // keys, plays its tones, and saves screenshots and the design's netlist.
-// Loaded before kanalsim.js, which runs the program through the Module
-// defined here; kanalsim-wake.js comes first.
+// kanalsim-wake.js comes first; kanalsim-start.js then starts the program.
 'use strict';
 
 const canvas = document.getElementById('screen');
 const stage = document.getElementById('stage');
-const context = canvas.getContext('2d');
+const screenContext = canvas.getContext('2d');
+// The program's own 640 x 480 picture; the canvas shows it scaled.
+const frame = document.createElement('canvas');
+frame.width = 640;
+frame.height = 480;
+const frameContext = frame.getContext('2d');
 const isMac = /Mac|iPhone|iPad/.test(navigator.platform || '');
 
 let audio = null;
@@ -38,16 +42,21 @@ const kanalsimHost = withKeyWake({
   endedWith: null,
   tonesStarted: 0,
 
+  startFailure: null,  // why the program did not start (kanalsim-start.js)
+
   // Only the changed rows are drawn; the first frame brings all of them.
   show(bytes, width, height, firstRow, rows) {
     const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, firstRow, width, rows);
+    frameContext.putImageData(new ImageData(pixels, width, height), 0, 0, 0, firstRow, width, rows);
     if (this.firstFrameMs === null) {
       this.firstFrameMs = performance.now();
       this.firstFrame = pixels.slice();
     }
     this.frames++;
+    paintSoon();
   },
+  // The program's picture as RGBA, 640 x 480, for the page's tests.
+  framePixels() { return frameContext.getImageData(0, 0, 640, 480).data; },
 
   // A soft square wave; the program waits out the tone itself.
   tone(hz, seconds) {
@@ -97,6 +106,11 @@ const kanalsimHost = withKeyWake({
   },
 
   ended(error) {
+    // Before the first frame the program has not started: say why.
+    if (error && this.frames === 0) {
+      failStart({ kind: 'exception', detail: error });
+      return;
+    }
     this.endedWith = error || '';
     document.getElementById('ended-text').textContent =
       error ? 'Das Programm ist mit einem Fehler beendet: ' + error : 'Das Programm ist beendet.';
@@ -104,12 +118,6 @@ const kanalsimHost = withKeyWake({
     document.getElementById('restart').focus();
   },
 });
-
-var Module = {
-  print: (text) => console.log(text),
-  printErr: (text) => console.error(text),
-  onAbort(what) { kanalsimHost.ended(String(what)); },
-};
 
 function modifierBits(e) {
   let bits = (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0);
@@ -145,15 +153,70 @@ function onKeyDown(e) {
 window.addEventListener('keydown', onKeyDown);
 canvas.addEventListener('pointerdown', () => { startAudio(); canvas.focus(); });
 
-// Whole multiples of the device pixels keep every pixel crisp.
+// The canvas takes the largest 4:3 area of the stage, one canvas pixel per
+// device pixel. The picture is first scaled by a whole number, each pixel a
+// crisp square, and only the rest of the way smoothly: exact where a whole
+// number fills the area. Scaling up to the next whole number and then
+// smoothly down blends fewer pixels than scaling up smoothly from the one
+// below (the main menu at 869 x 652: 3.6 % of the pixels against 6.3 %; at
+// 1400 x 1050: 2.1 % against 3.2 %) and keeps one-pixel strokes crisper.
+const prescaled = document.createElement('canvas');
+const prescaledContext = prescaled.getContext('2d');
+let wholeScale = 1;
+let paintPending = false;
+
+function largest4by3(width, height) {
+  if (width * 3 <= height * 4) return { width, height: Math.round(width * 3 / 4) };
+  return { width: Math.round(height * 4 / 3), height };
+}
+
+// Placed on whole device pixels too: a canvas between two would be resampled.
 function fitCanvas() {
   const ratio = window.devicePixelRatio || 1;
   const area = stage.getBoundingClientRect();
-  const scale = Math.max(1, Math.floor(Math.min(area.width * ratio / 640, area.height * ratio / 480)));
-  canvas.style.width = (640 * scale / ratio) + 'px';
-  canvas.style.height = (480 * scale / ratio) + 'px';
+  const width = Math.max(1, Math.floor(area.width * ratio));
+  const height = Math.max(1, Math.floor(area.height * ratio));
+  const size = largest4by3(width, height);
+  wholeScale = Math.max(1, Math.ceil(Math.min(size.width / 640, size.height / 480) - 1e-9));
+  if (canvas.width !== size.width || canvas.height !== size.height) {
+    canvas.width = size.width;
+    canvas.height = size.height;
+  }
+  if (prescaled.width !== 640 * wholeScale) {
+    prescaled.width = 640 * wholeScale;
+    prescaled.height = 480 * wholeScale;
+  }
+  canvas.style.width = (size.width / ratio) + 'px';
+  canvas.style.height = (size.height / ratio) + 'px';
+  canvas.style.left = (Math.floor((width - size.width) / 2) / ratio) + 'px';
+  canvas.style.top = (Math.floor((height - size.height) / 2) / ratio) + 'px';
+  paint();
 }
-window.addEventListener('resize', fitCanvas);
+
+function paint() {
+  paintPending = false;
+  const exact = canvas.width === prescaled.width && canvas.height === prescaled.height;
+  let source = frame;
+  if (wholeScale > 1 && !exact) {
+    prescaledContext.imageSmoothingEnabled = false;
+    prescaledContext.drawImage(frame, 0, 0, prescaled.width, prescaled.height);
+    source = prescaled;
+  }
+  screenContext.imageSmoothingEnabled = !exact;
+  // Bilinear: a wider filter would blend more of the neighbouring pixels.
+  screenContext.imageSmoothingQuality = 'low';
+  screenContext.drawImage(source, 0, 0, canvas.width, canvas.height);
+}
+
+// The program may show many frames between two of the screen's.
+function paintSoon() {
+  if (paintPending) return;
+  paintPending = true;
+  requestAnimationFrame(paint);
+}
+
+new ResizeObserver(fitCanvas).observe(stage);
+window.addEventListener('resize', fitCanvas);  // the device pixel ratio (zoom)
 document.addEventListener('fullscreenchange', () => { fitCanvas(); canvas.focus(); });
 fitCanvas();
 
@@ -191,7 +254,7 @@ function showNote(text) {
 
 document.getElementById('save').addEventListener('click', () => {
   const name = fileName(new Date(), '.png');
-  canvas.toBlob((blob) => { if (blob) download(blob, name); }, 'image/png');
+  frame.toBlob((blob) => { if (blob) download(blob, name); }, 'image/png');
   canvas.focus();
 });
 

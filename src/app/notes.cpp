@@ -34,34 +34,42 @@ constexpr ScreenText kProgramNotes[] = {
     {452, 5, Running, 1, "kanalsim - Lizenz: MIT - siehe LICENSE im Quelltext. Ohne Gewähr.", kYellow},
 };
 
+// The ways this program prints: a colour scheme for paper, then the
+// picture of the screen (F12) or the design as a netlist (F9); keys in
+// blue at x 338, what they give in yellow at x 433.
 constexpr ScreenText kPrintingNotes[] = {
     {343, 5, Label, 0,
-     "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: Bis Windows 98 mit der "
-     "'Druck'-Taste", kWhite},
-    {353, 5, Label, 0,
-     "das Bild in den Zwischenspeicher ablegen. Bei Windows 2000 zuerst 'ALT+RETURN', dann 'ALT+Druck', um die "
-     "Bildschirmseite", kWhite},
-    {363, 5, Label, 0,
-     "in den Zwischenspeicher zu laden.   Dann mit Grafikprogramm über über Bearbeiten -> Einfügen aufrufen und "
-     "bearbeiten.", kWhite},
-    {373, 5, Label, 0, "Bei Windows XP ist der Bildschirmausdruck über das Programm pcxgrab.exe möglich, dazu:", kWhite},
-    {383, 5, Label, 0, "1.  pcxgrab.exe aus dem Internet downloaden.", kWhite},
-    {393, 5, Label, 0, "2. Kleine Batch-Datei (3 Zeilen) mit Text-Editor (z.B. NOTEPAD.exe)", kWhite},
-    {403, 5, Label, 0, "   erstellen, z.B. hier kanalsim.bat benennen und speichern, dann", kWhite},
-    {413, 5, Label, 0, "   mit kanalsim.bat das Programm starten, dann", kWhite},
-    {393, 338, Label, 0, "=>  pcxgrab/I", kBlue},
-    {403, 338, Label, 0, "=>  kanalsim.exe", kBlue},
-    {413, 338, Label, 0, "=>  pcxgrab/R", kBlue},
-    {393, 433, Label, 0, "<=  pcxgrab.exe wird gestartet ", kYellow},
-    {403, 433, Label, 0, "<=  halbleitkit-Programm wird gestartet", kYellow},
-    {413, 433, Label, 0, "<=  Ende: pcxgrab.exe wird geschlossen.", kYellow},
-    {423, 5, Label, 0,
-     "3. die gewünschten Seiten jeweils mit 'ALT' + 'G' abspeichern. Eine kleine Tonfolge bestätigt den Vorgang.", kWhite},
+     "Die Bildschirmseiten sind VGA-Bilder (640*480 Pixel, 16 Farben). So kommen sie aufs Papier oder in eigene "
+     "Unterlagen:", kWhite},
+    {353, 5, Label, 0, "1. Eine Farbauswahl für den Druck wählen (Hauptmenü 'f'), dann die gewünschte Seite aufrufen:",
+     kWhite},
+    {363, 5, Label, 0, "   Hintergrund weiß, Schrift und Darstellungen schwarz", kWhite},
+    {373, 5, Label, 0, "   Hintergrund schwarz, Schrift und Darstellungen weiß", kWhite},
+    {383, 5, Label, 0, "2. Die Seite als Bild speichern", kWhite},
+    {393, 5, Label, 0,
+     "   Das Bild kanalsim-JJJJMMTT-HHMMSS.png (640*480, genaue Farben) kommt in den Ordner 'Bilder' des "
+     "Benutzers", kWhite},
+    {403, 5, Label, 0,
+     "   (ohne ihn in den persönlichen Ordner) oder in den Ordner von --screenshot-dir; eine Meldung im Fenster",
+     kWhite},
+    {413, 5, Label, 0, "   nennt Namen und Ordner. Dann mit einem Bildprogramm drucken oder in einen Text einfügen.",
+     kWhite},
+    {423, 5, Label, 0, "3. Die berechnete Schaltung als Netzliste", kWhite},
     {433, 5, Label, 0,
-     "   Die gespeicherten Bildschirmseiten erscheinen mit GRAB_01.PCX - GRAB_02.PCX usw. im gleichen Verzeichnis.", kWhite},
-    {443, 5, Label, 0, "4. PCX-files mit Grafikprogramm bearbeiten, in *.gif umwandeln o.a.", kWhite},
+     "   Die SPICE-Netzliste kanalsim-JJJJMMTT-HHMMSS.cir kommt in denselben Ordner; ein Schaltungssimulator",
+     kWhite},
+    {443, 5, Label, 0, "   (z.B. ngspice) rechnet die Schaltung damit nach und zeichnet ihre Kurven.", kWhite},
+    {363, 338, Label, 0, "=>  s", kBlue},
+    {373, 338, Label, 0, "=>  w", kBlue},
+    {383, 338, Label, 0, "=>  F12", kBlue},
+    {423, 338, Label, 0, "=>  F9", kBlue},
+    {363, 433, Label, 0, "<=  für den Druck auf weißem Papier", kYellow},
+    {373, 433, Label, 0, "<=  für Folien und dunkle Vorlagen", kYellow},
+    {383, 433, Label, 0, "<=  Webseite: 'Bild speichern'", kYellow},
+    {423, 433, Label, 0, "<=  Webseite: 'Netzliste speichern'", kYellow},
     {453, 5, Label, 0,
-     "Achtung: pcxgrab.exe + *.bat-Datei + halbleitkit-Progr. müssen im gleichen Verzeichnis stehen.", kYellow},
+     "Tipp: erst die Farbauswahl 's' wählen, dann jede gewünschte Seite mit F12 speichern und alle zusammen drucken.",
+     kYellow},
 };
 
 constexpr ScreenText kContinueHint{frame::kLegendY, 5, Menu, 0, "-> Weiter mit beliebiger Taste !", kYellow};

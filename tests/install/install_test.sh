@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install from the state scripts/run.sh leaves: a fresh build tree
 # in which only the program target was built. The install must bring the
-# program and its headless build, its desktop entry and its icons at their
-# sizes.
+# program and its headless build, its desktop entry, its icons at their
+# sizes and its manual page.
 # Usage: install_test.sh SOURCE_DIR SIZE...
 set -euo pipefail
 source_dir="$1"
@@ -53,6 +53,15 @@ else
   else
     echo "note: desktop-file-validate not installed, entry not validated"
   fi
+fi
+
+man1="$prefix/share/man/man1"
+if [ ! -f "$man1/kanalsim.1.gz" ]; then
+  fail "$man1/kanalsim.1.gz missing"
+else
+  gzip -dc "$man1/kanalsim.1.gz" | grep -q '^\.TH KANALSIM 1 ' || fail "kanalsim.1.gz is no gzipped manual page"
+  [ "$(readlink "$man1/kanalsim-headless.1.gz" || true)" = kanalsim.1.gz ] ||
+    fail "kanalsim-headless.1.gz is not a link to kanalsim.1.gz"
 fi
 
 # Width and height from the PNG header: bytes 16..23, big-endian.

@@ -1,170 +1,65 @@
-// kanalsim's browser build in real Chromium, compared pixel for pixel with
-// the headless program given the same keys.
+// kanalsim's browser build in real Chromium, served and as the one file
+// opened from disk, compared pixel for pixel with the headless program
+// given the same keys.
 'use strict';
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const http = require('node:http');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const crypto = require('node:crypto');
-const { execFileSync, spawnSync } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const { PNG } = require('pngjs');
-const { chromium } = require('playwright-core');
+const {
+  root, oneFileUrl, headlessPicture, launchChromium, serveSite, waitForFirstFrame,
+  prompt, canvasMatches, assertMatch, pressAfter, typeScript, fields, workedExample1, displayed, assertLargest4by3,
+  assertSharp, headlessNetlist,
+} = require('./support');
 
-const root = path.resolve(__dirname, '..', '..');
-const site = path.join(root, 'build', 'web-site');
-const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'kanalsim-web-'));
-
-function findOnPath(names) {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of names) {
-      const file = path.join(dir, name);
-      try {
-        fs.accessSync(file, fs.constants.X_OK);
-        return file;
-      } catch (e) { /* next */ }
-    }
-  }
-  return null;
-}
-
-function headlessBinary() {
-  if (process.env.KANALSIM_BINARY) return process.env.KANALSIM_BINARY;
-  // kanalsim-headless starts faster (no SDL); a tree built before it had only kanalsim.
-  for (const preset of ['debug', 'release', 'sanitize']) {
-    for (const name of ['kanalsim-headless', 'kanalsim']) {
-      const file = path.join(root, 'build', preset, name);
-      if (fs.existsSync(file)) return file;
-    }
-  }
-  throw new Error('no headless kanalsim: build a preset first (cmake --preset debug) or set KANALSIM_BINARY');
-}
-
-// A file name part for a key script, short enough for any script.
-const fileKey = (keys) => crypto.createHash('sha256').update(keys).digest('hex').slice(0, 32);
-
-// The headless program's last screen for a key script, as RGBA.
-function headlessPicture(keys) {
-  const file = path.join(tmp, `shot-${fileKey(keys)}.png`);
-  execFileSync(headlessBinary(), ['--headless', '--keys', keys, '--screenshot', file], { stdio: 'inherit' });
-  const png = PNG.sync.read(fs.readFileSync(file));
-  assert.strictEqual(png.width, 640);
-  assert.strictEqual(png.height, 480);
-  return png.data;
-}
-
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.png': 'image/png' };
 let server;
 let base;
 let browser;
 
 before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'index.html')), 'run scripts/build-web.sh first');
-  server = http.createServer((req, res) => {
-    const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(site, path.normalize(rel));
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  base = `http://127.0.0.1:${server.address().port}/`;
-  const executablePath = process.env.CHROMIUM || findOnPath(['chromium', 'chromium-browser']);
-  assert.ok(executablePath, 'no chromium on PATH (apt-get install chromium) and no CHROMIUM set');
-  browser = await chromium.launch({
-    executablePath,
-    headless: true,
-    // Sound without a click first, so the mute test can hear the program.
-    args: ['--autoplay-policy=no-user-gesture-required', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
-  });
+  ({ server, base } = await serveSite());
+  browser = await launchChromium();
 });
 
 after(async () => {
   if (browser) await browser.close();
   if (server) server.close();
-  fs.rmSync(tmp, { recursive: true, force: true });
 });
 
-// A fresh page with the program running; records console errors, page
-// errors and any request that would leave the local server.
-async function openProgram() {
+// A fresh page with the program running, the served site unless `url`
+// says otherwise; records console errors, page errors and any request for
+// something other than the page's own files.
+async function openProgram(url = base) {
   const context = await browser.newContext({ acceptDownloads: true });
   const page = await context.newPage();
   const problems = [];
+  const own = (u) => (url === base ? u.startsWith(base) : u === url || u.startsWith('blob:') || u.startsWith('data:'));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('request', (r) => { if (!own(r.url())) problems.push(`request for another file: ${r.url()}`); });
   await context.route('**/*', (route) => {
-    const url = route.request().url();
-    if (url.startsWith(base)) return route.continue();
-    problems.push(`request leaving the page: ${url}`);
+    if (own(route.request().url())) return route.continue();
     return route.abort();
   });
   page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
   const started = Date.now();
-  await page.goto(base);
-  await page.waitForFunction(() => kanalsimHost.frames > 0, null, { timeout: 20000 });
+  await page.goto(url);
+  await waitForFirstFrame(page);
   const wallMs = Date.now() - started;
   await page.focus('#screen');
   return { context, page, problems, wallMs };
 }
 
-// The blinking prompts, as boxes (x, y, width, height) left out of a
-// comparison: the program shows them lit or dark at any moment, the
-// headless picture dark.
-const prompt = {
-  menu: [360, 284, 18, 18],
-  colours: [554, 386, 22, 18],
-  exit: [554, 436, 22, 18],
-};
+// The page's functions are tested where a teacher may open it: served, and
+// as the one file opened from disk.
+const pages = [['served site', () => base], ['kanalsim.html from disk', () => oneFileUrl]];
 
-// Samples the canvas up to `samples` times `gapMs` apart (screens take a
-// while to draw) and reports whether any sample equals the picture outside
-// the `ignore` boxes. With `first`, compares the very first frame instead.
-async function canvasMatches(page, rgba, { samples = 400, gapMs = 70, first = false, ignore = [] } = {}) {
-  return page.evaluate(async ({ expected, samples, gapMs, first, ignore }) => {
-    const want = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
-    const ctx = document.getElementById('screen').getContext('2d');
-    const ignored = (x, y) => ignore.some(([bx, by, bw, bh]) => x >= bx && x < bx + bw && y >= by && y < by + bh);
-    let best = null;
-    for (let s = 0; s < samples; s++) {
-      if (s > 0) await new Promise((r) => setTimeout(r, gapMs));
-      const got = first ? kanalsimHost.firstFrame : ctx.getImageData(0, 0, 640, 480).data;
-      let differ = 0;
-      let firstDiff = -1;
-      for (let i = 0; i < want.length; i += 4) {
-        if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2] || got[i + 3] !== 255) {
-          if (ignored((i / 4) % 640, Math.floor(i / 4 / 640))) continue;
-          if (firstDiff < 0) firstDiff = i / 4;
-          differ++;
-        }
-      }
-      if (differ === 0) return { match: true, sample: s };
-      if (!best || differ < best.differ) best = { differ, x: firstDiff % 640, y: Math.floor(firstDiff / 640) };
-    }
-    return { match: false, ...(best || { differ: 0, x: 0, y: 0 }) };
-  }, { expected: Buffer.from(rgba).toString('base64'), samples, gapMs, first, ignore });
-}
-
-// Presses a key once the canvas shows `before` (its prompt lit or dark).
-async function pressAfter(page, before, ignore, key, what) {
-  assertMatch(await canvasMatches(page, before, { ignore: [ignore] }), what);
-  await page.keyboard.press(key);
-}
-
-function assertMatch(result, what) {
-  assert.ok(result.match, `${what}: canvas differs from the headless picture in ${result.differ} pixels, ` +
-                          `the first at (${result.x}, ${result.y})`);
-}
-
-test('the page loads without errors and its first frame is the main menu', async (t) => {
+for (const [where, url] of pages) test(`the page loads without errors and its first frame is the main menu (${where})`, async (t) => {
   const menu = headlessPicture('');
-  const { context, page, problems, wallMs } = await openProgram();
+  const { context, page, problems, wallMs } = await openProgram(url());
   try {
     const firstFrameMs = await page.evaluate(() => kanalsimHost.firstFrameMs);
     t.diagnostic(`first frame ${firstFrameMs.toFixed(0)} ms after navigation (${wallMs} ms measured by the test)`);
@@ -177,8 +72,8 @@ test('the page loads without errors and its first frame is the main menu', async
   }
 });
 
-test('typed keys reach the program: f opens the colour menu, w chooses a scheme', async () => {
-  const { context, page, problems } = await openProgram();
+for (const [where, url] of pages) test(`typed keys reach the program: f opens the colour menu, w chooses a scheme (${where})`, async () => {
+  const { context, page, problems } = await openProgram(url());
   try {
     await pressAfter(page, headlessPicture(''), prompt.menu, 'f', 'main menu');
     await pressAfter(page, headlessPicture('f'), prompt.colours, 'w', 'colour menu');
@@ -271,8 +166,8 @@ test('the browser keeps its shortcuts but not the program keys', async () => {
   }
 });
 
-test('the picture button saves the screen as a 640 x 480 PNG', async () => {
-  const { context, page, problems } = await openProgram();
+for (const [where, url] of pages) test(`the picture button saves the screen as a 640 x 480 PNG (${where})`, async () => {
+  const { context, page, problems } = await openProgram(url());
   try {
     const menu = headlessPicture('');
     // The menu's "?" blinks, so a few saves may be needed to catch it off.
@@ -300,25 +195,44 @@ test('the picture button saves the screen as a 640 x 480 PNG', async () => {
   }
 });
 
-test('the canvas is shown at a whole-number scale with crisp pixels', async () => {
-  const { context, page } = await openProgram();
+test('the canvas takes the largest 4:3 area of the page, sharp, exact at whole-number scales', async (t) => {
+  const { context, page, problems } = await openProgram();
   try {
-    for (const [w, h] of [[1400, 1100], [900, 700], [2000, 1300]]) {
+    const menu = headlessPicture('');
+    const bar = await page.evaluate(() => document.getElementById('bar').getBoundingClientRect().height);
+    // The page at 1280 x 960 plus the bar below it fits the picture twice.
+    for (const [w, h, whole] of [[1000, 700], [1920, 1080], [1280, Math.round(960 + bar), 2], [800, 1000]]) {
       await page.setViewportSize({ width: w, height: h });
-      await page.waitForTimeout(50);
-      const box = await page.evaluate(() => {
-        const c = document.getElementById('screen');
-        const r = c.getBoundingClientRect();
-        return { w: r.width * devicePixelRatio, h: r.height * devicePixelRatio,
-                 rendering: getComputedStyle(c).imageRendering, vw: innerWidth, vh: innerHeight };
-      });
-      const scale = box.w / 640;
-      assert.ok(Number.isInteger(scale) && scale >= 1, `scale ${scale} at ${w} x ${h}`);
-      assert.strictEqual(box.h, 480 * scale);
-      assert.ok(box.w <= box.vw * 1 && box.h <= box.vh, `canvas ${box.w} x ${box.h} does not fit ${w} x ${h}`);
-      assert.ok(640 * (scale + 1) > box.vw || 480 * (scale + 1) > box.vh - 60, `scale ${scale} is not the largest`);
-      assert.strictEqual(box.rendering, 'pixelated');
+      const d = await displayed(page);
+      const what = `${w} x ${h}`;
+      assertLargest4by3(d, what);
+      t.diagnostic(`${what}: canvas ${d.pixels.width} x ${d.pixels.height}, ${(100 * d.blended).toFixed(1)} % ` +
+                   `of its pixels blended (${(100 * d.smoothBlended).toFixed(1)} % when scaled smoothly)`);
+      if (whole) {
+        assert.deepStrictEqual(d.pixels, { width: 640 * whole, height: 480 * whole }, what);
+        assert.strictEqual(d.exactDiffer, 0, `${what}: not the picture scaled exactly`);
+      }
+      assertSharp(d, what);
+      assertMatch(await canvasMatches(page, menu, { ignore: [prompt.menu] }), `${what}: the program's picture`);
     }
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+for (const [where, url] of pages) test(`full screen shows the picture on the largest 4:3 area of the screen (${where})`, async () => {
+  const { context, page, problems } = await openProgram(url());
+  try {
+    await page.setViewportSize({ width: 1920, height: 1080 });
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement === stage, null, { timeout: 10000 });
+    let d = await displayed(page);
+    for (let tries = 0; tries < 50 && d.stage.height !== 1080; tries++) d = await displayed(page);
+    assertLargest4by3(d, 'full screen');
+    assert.deepStrictEqual(d.pixels, { width: 1440, height: 1080 });
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'screen', 'the canvas lost the keyboard');
+    assert.deepStrictEqual(problems, []);
   } finally {
     await context.close();
   }
@@ -366,8 +280,8 @@ test('the help line fits one line at 1400 px and names each key once', async () 
   }
 });
 
-test('the mute switch shows its state and silences the program\'s tones', async () => {
-  const { context, page, problems } = await openProgram();
+for (const [where, url] of pages) test(`the mute switch shows its state and silences the program's tones (${where})`, async () => {
+  const { context, page, problems } = await openProgram(url());
   try {
     const state = () => page.evaluate(() => ({
       pressed: document.getElementById('mute').getAttribute('aria-pressed'),
@@ -398,32 +312,6 @@ test('the mute switch shows its state and silences the program\'s tones', async 
     await context.close();
   }
 });
-
-// Key script notation (as --keys takes it) to Playwright's key names.
-function scriptKeys(script) {
-  const named = { Enter: 'Enter', Backspace: 'Backspace', Left: 'ArrowLeft', Right: 'ArrowRight' };
-  const keys = [];
-  for (const m of script.matchAll(/<(\w+)>|./gu)) {
-    if (!m[1]) keys.push(m[0]);
-    else keys.push(named[m[1]] || (/^F\d+$/.test(m[1]) ? m[1] : assert.fail(`no key <${m[1]}>`)));
-  }
-  return keys;
-}
-
-// Types as the headless program takes a script: each key once the program
-// has taken the one before and then looked for a key and found none.
-async function typeScript(page, script) {
-  const idle = async () => {
-    await page.waitForFunction(() => kanalsimHost.keys.length === 0, null, { timeout: 60000 });
-    const polls = await page.evaluate(() => kanalsimHost.emptyKeyPolls);
-    await page.waitForFunction((p) => kanalsimHost.emptyKeyPolls > p, polls, { timeout: 60000 });
-  };
-  for (const key of scriptKeys(script)) {
-    await idle();
-    await page.keyboard.press(key);
-  }
-  await idle();
-}
 
 // Every family of screens, reached in the browser and waiting for a key
 // there: a sleep inside any of them that ASYNCIFY did not instrument ends
@@ -465,25 +353,10 @@ test('every screen family runs in the browser through its waits', async (t) => {
   }
 });
 
-// The headless program's netlist for a key script: the file, or the
-// reason on stderr and exit 1.
-function headlessNetlist(keys) {
-  const file = path.join(tmp, `netlist-${fileKey(keys)}.cir`);
-  const run = spawnSync(headlessBinary(), ['--headless', '--keys', keys, '--netlist', file], { encoding: 'utf8' });
-  if (run.status === 0) return { text: fs.readFileSync(file, 'utf8'), refusal: null };
-  const m = run.stderr.match(/not written: (.*)\n/);
-  assert.ok(run.status === 1 && m, `headless --netlist: exit ${run.status}: ${run.stderr}`);
-  return { text: null, refusal: m[1] };
-}
-
-// Presses the keys of a script, "<Enter>" and the like by name.
-const fields = (values) => values.map((v) => v + '<Enter>').join('');
-const workedExample1 = 'sn1' + fields(['20', '3', '2', '', '3.5', '20', '20', '100']) + 'j';
 const meaningless1 = 'sn1' + fields(['20', '3', '2', '', '3.5', '20', '-20', '100']) + 'j';
-prompt.result = [68, 452, 24, 28];
 
-test('the netlist button and F9 save the last finished design, and before one the page says why not', async () => {
-  const { context, page, problems } = await openProgram();
+for (const [where, url] of pages) test(`the netlist button and F9 save the last finished design, and before one the page says why not (${where})`, async () => {
+  const { context, page, problems } = await openProgram(url());
   try {
     let downloads = 0;
     page.on('download', () => downloads++);

@@ -3,7 +3,7 @@
 //
 //   x11_capture [--window ID | --name TITLE] --out FILE.png
 //               [--compare EXPECTED.png]... [--timeout-ms MS] [--first]
-//               [--ignore X,Y,W,H]...
+//               [--ignore X,Y,W,H]... [--area X,Y,W,H] [--notice]
 //
 // The window may show the picture at any whole-number scale; each window
 // pixel is compared with the picture pixel it enlarges. --compare (given
@@ -13,6 +13,11 @@
 // one instead and prints when it was taken (for start-up timing). --name
 // waits up to the timeout for the window to appear. --ignore leaves a box of
 // the picture out of every comparison (a prompt that blinks, say).
+// --area says the picture fills that box of a window of any size, scaled
+// by any factor: everything around it must be black, and inside it the
+// window pixel at each picture pixel's centre must show that pixel.
+// --notice waits for a settled capture with the window's notice panel
+// (its background #202040, a colour of no palette) instead of comparing.
 // Prints the matching picture's file (and with --first, "at UNIX_NS").
 // Exit status: 0 match (or captured), 1 no match, 2 usage or X error. On no
 // match the closest capture goes to --out and a summary to --out + ".txt".
@@ -59,7 +64,11 @@ struct Options {
     int timeout_ms = 20000;
     bool first = false;
     std::vector<Box> ignore;
+    std::optional<Box> area;
+    bool notice = false;
 };
+
+Box ParseBox(const std::string& v);
 
 [[noreturn]] void Usage(const std::string& problem) {
     std::fprintf(stderr, "x11_capture: %s\n", problem.c_str());
@@ -102,12 +111,11 @@ Options Parse(int argc, char** argv) {
         } else if (arg == "--timeout-ms") {
             o.timeout_ms = ToInt(value(), "--timeout-ms");
         } else if (arg == "--ignore") {
-            const std::string v = value();
-            Box b;
-            char tail = 0;
-            if (std::sscanf(v.c_str(), "%d,%d,%d,%d%c", &b.x, &b.y, &b.w, &b.h, &tail) != 4)
-                Usage("bad box (X,Y,W,H): " + v);
-            o.ignore.push_back(b);
+            o.ignore.push_back(ParseBox(value()));
+        } else if (arg == "--area") {
+            o.area = ParseBox(value());
+        } else if (arg == "--notice") {
+            o.notice = true;
         } else if (arg == "--first") {
             o.first = true;
         } else {
@@ -116,7 +124,15 @@ Options Parse(int argc, char** argv) {
     }
     if (o.out.empty()) Usage("--out FILE.png is required");
     if (o.first && o.compare.empty()) Usage("--first needs --compare");
+    if (o.notice && !o.compare.empty()) Usage("--notice compares nothing");
     return o;
+}
+
+Box ParseBox(const std::string& v) {
+    Box b;
+    char tail = 0;
+    if (std::sscanf(v.c_str(), "%d,%d,%d,%d%c", &b.x, &b.y, &b.w, &b.h, &tail) != 4) Usage("bad box (X,Y,W,H): " + v);
+    return b;
 }
 
 // Xlib's default handler ends the process; a window that is not (yet)
@@ -155,7 +171,8 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
 
 class Capturer {
 public:
-    Capturer(const Options& o, Clock::time_point deadline) : display_(XOpenDisplay(nullptr)), name_(o.name) {
+    Capturer(const Options& o, Clock::time_point deadline)
+        : display_(XOpenDisplay(nullptr)), name_(o.name), any_size_(o.area.has_value() || o.notice || o.compare.empty()) {
         if (!display_) throw std::runtime_error("cannot open the X display (DISPLAY unset?)");
         XSetErrorHandler(OnXError);
         by_name_ = !o.window;
@@ -189,7 +206,7 @@ public:
             return std::nullopt;
         }
         const int w = attributes.width, h = attributes.height;
-        if (w < kWidth || w % kWidth != 0 || h * kWidth != w * kHeight) {
+        if (!any_size_ && (w < kWidth || w % kWidth != 0 || h * kWidth != w * kHeight)) {
             problem = "window is " + std::to_string(w) + "x" + std::to_string(h) + ", not a multiple of 640x480";
             return std::nullopt;
         }
@@ -227,6 +244,7 @@ public:
 private:
     ::Display* display_;
     std::string name_;
+    bool any_size_;
     bool by_name_ = false;
     Window window_ = 0;
 };
@@ -236,6 +254,34 @@ struct Difference {
     int left = 0, top = 0, right = -1, bottom = -1;
     int first_x = -1, first_y = -1;
 };
+
+void Count(Difference& d, int x, int y) {
+    if (d.count++ == 0) d.first_x = x, d.first_y = y;
+    d.left = std::min(d.left, x);
+    d.right = std::max(d.right, x);
+    d.top = std::min(d.top, y);
+    d.bottom = std::max(d.bottom, y);
+}
+
+// The picture in `area` at any scale: black around it, each picture
+// pixel's centre in its colour.
+Difference CompareInArea(const RgbImage& expected, const RgbImage& actual, const Box& area) {
+    Difference d{0, actual.width, actual.height, -1, -1, -1, -1};
+    for (int y = 0; y < actual.height; ++y)
+        for (int x = 0; x < actual.width; ++x)
+            if (!area.Contains(x, y) && !(actual.At(x, y) == Rgb{})) Count(d, x, y);
+    for (int py = 0; py < kHeight; ++py)
+        for (int px = 0; px < kWidth; ++px) {
+            const int x = area.x + (2 * px + 1) * area.w / (2 * kWidth);
+            const int y = area.y + (2 * py + 1) * area.h / (2 * kHeight);
+            if (x >= actual.width || y >= actual.height || !(actual.At(x, y) == expected.At(px, py))) Count(d, x, y);
+        }
+    return d;
+}
+
+long NoticePixels(const RgbImage& actual) {
+    return std::count(actual.pixels.begin(), actual.pixels.end(), Rgb{0x20, 0x20, 0x40});
+}
 
 // Window pixel (x, y) shows picture pixel (x / scale, y / scale).
 Difference Compare(const RgbImage& expected, const RgbImage& actual, const std::vector<Box>& ignore) {
@@ -247,11 +293,7 @@ Difference Compare(const RgbImage& expected, const RgbImage& actual, const std::
     for (int y = 0; y < actual.height; ++y)
         for (int x = 0; x < actual.width; ++x) {
             if (expected.At(x / scale, y / scale) == actual.At(x, y) || ignored(x / scale, y / scale)) continue;
-            if (d.count++ == 0) d.first_x = x, d.first_y = y;
-            d.left = std::min(d.left, x);
-            d.right = std::max(d.right, x);
-            d.top = std::min(d.top, y);
-            d.bottom = std::max(d.bottom, y);
+            Count(d, x, y);
         }
     return d;
 }
@@ -285,9 +327,10 @@ void Report(const Options& o, const std::vector<RgbImage>& expected, const Close
         if (d.count > 0) {
             summary += "bounding box: x " + std::to_string(d.left) + ".." + std::to_string(d.right) + ", y " +
                        std::to_string(d.top) + ".." + std::to_string(d.bottom) + "\n";
+            const bool whole = !o.area && d.first_x / scale < kWidth && d.first_y / scale < kHeight;
             summary += "first difference at (" + std::to_string(d.first_x) + ", " + std::to_string(d.first_y) +
-                       "): expected " + Hex(want.At(d.first_x / scale, d.first_y / scale)) + ", window " +
-                       Hex(closest.capture->At(d.first_x, d.first_y)) + "\n";
+                       "): expected " + (whole ? Hex(want.At(d.first_x / scale, d.first_y / scale)) : "(see --area)") +
+                       ", window " + Hex(closest.capture->At(d.first_x, d.first_y)) + "\n";
         } else {
             summary += "it matched, but the next capture differed each time (never settled)\n";
         }
@@ -306,6 +349,28 @@ long long UnixNanoseconds() {
         .count();
 }
 
+// A settled frame with the notice panel on it, written to --out.
+int WaitForNotice(const Options& o, Capturer& capturer, Clock::time_point deadline) {
+    std::string problem;
+    std::optional<RgbImage> previous, last;
+    for (;;) {
+        std::optional<RgbImage> shot = capturer.Capture(problem);
+        if (shot && previous && *shot == *previous && NoticePixels(*shot) >= 200) {
+            kanalsim::WritePng(*shot, o.out);
+            std::printf("notice: %ld pixels\n", NoticePixels(*shot));
+            return 0;
+        }
+        if (shot) last = shot;
+        previous = std::move(shot);
+        if (Clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    }
+    if (last) kanalsim::WritePng(*last, o.out);
+    std::fprintf(stderr, "no notice within %d ms (last capture %s)%s\n", o.timeout_ms, o.out.c_str(),
+                 problem.empty() ? "" : (": " + problem).c_str());
+    return 1;
+}
+
 int Run(const Options& o) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(o.timeout_ms);
     std::vector<RgbImage> expected;
@@ -316,6 +381,7 @@ int Run(const Options& o) {
     }
     Capturer capturer(o, deadline);
     std::string problem;
+    if (o.notice) return WaitForNotice(o, capturer, deadline);
     if (expected.empty()) {
         const std::optional<RgbImage> shot = capturer.Capture(problem);
         if (!shot) throw std::runtime_error(problem);
@@ -332,7 +398,8 @@ int Run(const Options& o) {
         ++captures;
         if (shot) {
             for (std::size_t i = 0; i < expected.size(); ++i) {
-                const Difference d = Compare(expected[i], *shot, o.ignore);
+                const Difference d =
+                    o.area ? CompareInArea(expected[i], *shot, *o.area) : Compare(expected[i], *shot, o.ignore);
                 const bool settled = o.first || (previous && *previous == *shot);
                 if (d.count == 0 && settled) {
                     std::printf("%s", o.compare[i].c_str());

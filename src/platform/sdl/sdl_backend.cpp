@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/image/pictures_folder.h"
 #include "platform/image/screenshot_file.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_speaker.h"
@@ -18,7 +19,6 @@ namespace kanalsim {
 
 namespace {
 
-constexpr double kTitleNoteSeconds = 3;
 constexpr const char* kTitle = "kanalsim";
 
 bool UserChoseVideoDriver() {
@@ -82,9 +82,10 @@ public:
 class SdlBackend : public Platform {
 public:
     explicit SdlBackend(const SdlOptions& options)
-        : window_(options.scale, options.fullscreen),
+        : window_(options.scale, options.fullscreen, options.scaling),
           speaker_(options.mute),
           screenshot_dir_(options.screenshot_dir),
+          render_notice_(options.render_notice),
           start_(SDL_GetPerformanceCounter()),
           ticks_per_second_(static_cast<double>(SDL_GetPerformanceFrequency())) {
         SDL_StartTextInput();
@@ -103,14 +104,19 @@ private:
     void HandleKeyDown(const SDL_KeyboardEvent& event);
     void SaveScreenshot();
     void SaveNetlist();
-    void ShowTitleNote(const std::string& note);
-    void EndTitleNoteIfDue();
+    void SwitchSound();
+    std::filesystem::path SaveFolder() const;
+    // `what` (and on a line of its own `detail`) over the picture and in
+    // the title, for kNoticeSeconds.
+    void ShowNotice(const std::string& what, const std::string& detail = "");
+    void EndNoticeIfDue();
 
     SdlVideo video_;  // first in, last out
     SdlWindow window_;
     SdlSpeaker speaker_;
-    std::filesystem::path screenshot_dir_;
-    double title_note_until_ = -1;  // when the title returns to its plain form
+    std::filesystem::path screenshot_dir_;  // empty: the user's pictures folder
+    NoticeRenderer render_notice_;
+    double notice_until_ = -1;  // when the notice goes and the title returns to its plain form
     Uint64 start_;
     double ticks_per_second_;
     // Modifiers of the last key press: its text follows it as its own event.
@@ -124,7 +130,7 @@ double SdlBackend::Clock() const {
 void SdlBackend::PumpEvents(bool) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
-    EndTitleNoteIfDue();
+    EndNoticeIfDue();
     speaker_.CloseWhenIdle(Clock());
 }
 
@@ -161,6 +167,10 @@ void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& event) {
         if (!event.repeat) SaveNetlist();
         return;
     }
+    if (event.keysym.sym == SDLK_m && (event.keysym.mod & KMOD_CTRL) != 0) {
+        if (!event.repeat) SwitchSound();
+        return;
+    }
     Key k = KeyFromKeyDown(event.keysym.sym, event.keysym.mod);
     if (!k.empty()) PushKey(std::move(k));
 }
@@ -172,12 +182,22 @@ std::tm LocalNow() {
     return local;
 }
 
+std::filesystem::path SdlBackend::SaveFolder() const {
+    return screenshot_dir_.empty() ? UserPicturesFolder() : screenshot_dir_;
+}
+
+// Where a saved file went: a file name alone says too little when the
+// folder was not chosen.
+std::string InFolder(const std::filesystem::path& file) { return "in " + file.parent_path().string(); }
+
 void SdlBackend::SaveScreenshot() {
-    // The picture as the program drew it, through its palette: the
-    // confirmation goes to the title, never into the picture.
-    const ScreenshotResult result = SaveScreenshotExclusive(display(), screenshot_dir_, LocalNow());
-    ShowTitleNote(result.saved ? "Bild gespeichert: " + result.path.filename().string()
-                               : "Bild nicht gespeichert: " + result.error);
+    // The picture as the program drew it, through its palette: the notice
+    // goes over the window, never into the picture.
+    const ScreenshotResult result = SaveScreenshotExclusive(display(), SaveFolder(), LocalNow());
+    if (result.saved)
+        ShowNotice("Bild gespeichert: " + result.path.filename().string(), InFolder(result.path));
+    else
+        ShowNotice("Bild nicht gespeichert: " + result.error, SaveFolder().string());
 }
 
 void SdlBackend::SaveNetlist() {
@@ -185,23 +205,34 @@ void SdlBackend::SaveNetlist() {
     const NetlistOffer offer = OfferedNetlist();
     if (!offer.designed) return;
     if (offer.text.empty()) {
-        ShowTitleNote("Netzliste nicht gespeichert: " + offer.refusal);
+        ShowNotice("Netzliste nicht gespeichert:", offer.refusal);
         return;
     }
-    const ScreenshotResult result = SaveTextExclusive(offer.text, screenshot_dir_, LocalNow(), ".cir");
-    ShowTitleNote(result.saved ? "Netzliste gespeichert: " + result.path.filename().string()
-                               : "Netzliste nicht gespeichert: " + result.error);
+    const ScreenshotResult result = SaveTextExclusive(offer.text, SaveFolder(), LocalNow(), ".cir");
+    if (result.saved)
+        ShowNotice("Netzliste gespeichert: " + result.path.filename().string(), InFolder(result.path));
+    else
+        ShowNotice("Netzliste nicht gespeichert: " + result.error, SaveFolder().string());
 }
 
-void SdlBackend::ShowTitleNote(const std::string& note) {
-    window_.SetTitle(std::string(kTitle) + " \u2013 " + note);
-    title_note_until_ = Clock() + kTitleNoteSeconds;
+void SdlBackend::SwitchSound() {
+    speaker_.SetMuted(!speaker_.Muted());
+    ShowNotice(speaker_.Muted() ? "Ton aus (Strg+M schaltet ihn ein)" : "Ton an (Strg+M schaltet ihn aus)");
 }
 
-void SdlBackend::EndTitleNoteIfDue() {
-    if (title_note_until_ < 0 || Clock() < title_note_until_) return;
+void SdlBackend::ShowNotice(const std::string& what, const std::string& detail) {
+    window_.SetTitle(std::string(kTitle) + " \u2013 " + what + (detail.empty() ? "" : " " + detail));
+    if (render_notice_) window_.SetNotice(render_notice_(detail.empty() ? what : what + "\n" + detail));
+    RedrawAll();
+    notice_until_ = Clock() + kNoticeSeconds;
+}
+
+void SdlBackend::EndNoticeIfDue() {
+    if (notice_until_ < 0 || Clock() < notice_until_) return;
     window_.SetTitle(kTitle);
-    title_note_until_ = -1;
+    window_.SetNotice(std::nullopt);
+    RedrawAll();
+    notice_until_ = -1;
 }
 
 void SdlBackend::SleepUpTo(double seconds) {
@@ -210,7 +241,7 @@ void SdlBackend::SleepUpTo(double seconds) {
     // to fill in this only waits: whatever arrives stays queued for the
     // next pump.
     double until = seconds;
-    if (title_note_until_ >= 0) until = std::min(until, std::max(0.0, title_note_until_ - Clock()));
+    if (notice_until_ >= 0) until = std::min(until, std::max(0.0, notice_until_ - Clock()));
     const double ms = std::ceil(std::clamp(until, 0.0, 24 * 3600.0) * 1000);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }

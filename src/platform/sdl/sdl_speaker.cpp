@@ -63,6 +63,11 @@ void SdlSpeaker::Close() {
     device_ = 0;
 }
 
+void SdlSpeaker::SetMuted(bool mute) {
+    mute_ = mute;
+    if (mute_) Close();
+}
+
 void SdlSpeaker::Start(int hz, double seconds) {
     const std::vector<std::int16_t> samples = SquareWave(hz, seconds, kSpeakerSampleRate);
     if (samples.empty() || !Open()) return;

@@ -39,6 +39,9 @@ public:
     // (`now` in seconds on any steady clock).
     void CloseWhenIdle(double now);
     bool DeviceOpen() const { return device_ != 0; }
+    // Switched off, the tone that plays stops and the device closes.
+    void SetMuted(bool mute);
+    bool Muted() const { return mute_; }
     // Sound queued and not yet handed to the device.
     bool Playing() const { return device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0; }
 
