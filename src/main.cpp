@@ -176,7 +176,7 @@ int RunHeadless(const Options& o, const FontSet& fonts) {
     // Each is written whole or not at all; a failure throws with its reason.
     if (o.screenshot) WritePng(backend.display(), *o.screenshot);
     if (o.tones) WriteOutputFile(*o.tones, backend.ToneLog());
-    if (o.record) WriteOutputFile(*o.record, RecordJson(program.record));
+    if (o.record) WriteOutputFile(*o.record, RecordJson(program.learner.record));
     if (o.netlist) return WriteNetlist(*o.netlist, program.OfferNetlist());
     return 0;
 }

@@ -53,7 +53,7 @@ const FillCase kFills[] = {
       {391, 378, "1.54MΩ"}, {411, 220, "1.86"}, {411, 260, "1.54MΩ ∙ 1.86"}, {411, 360, "2.86MΩ"},
       {424, 232, "1"}, {432, 320, "7.96nF"}, {440, 190, "2∙π∙  20Hz∙1000kΩ"},
       {453, 168, " 5.0kΩ ║ (1/ 3.5mA/V)"}, {453, 315, "270Ω"}}},
-    {"Circuit8", Design::Circuit8, kCircuit8,
+    {"Circuit8", Design::DrainEnhancement, kCircuit8,
      {{235, 132, "10.0V"}, {243, 185, " 5.0kΩ"}, {251, 127, " 2.0mA"}, {263, 170, "10.0V +  3.0V"},
       {263, 260, "13.0V"}, {275, 158, "20.0V - 13.0V"}, {275, 250, " 7.0V"}, {299, 162, " 7.0V"},
       {315, 162, "13.0V"}, {307, 215, "0.54"}, {328, 135, "0.54"}, {354, 133, "0.54"}, {370, 133, "0.54"},
@@ -83,7 +83,7 @@ TEST(DrainSolution, DividerResistorsChangeToMegohmsAtOneMegohm) {
 TEST(DrainSolution, RatioBoxesComeWithTheRatioOnly) {
     // The divider form writes the ratio seven times over a "....", each
     // after its box; nothing else wipes.
-    const std::vector<FilledText> fill = DrainDividerFill(Solve(Design::DrainDivider, Enter(Design::DrainDivider, kExample)), false);
+    const std::vector<FilledText> fill = DrainDividerFill(SolveDesign(Design::DrainDivider, Enter(Design::DrainDivider, kExample)), false);
     int boxes = 0;
     for (const FilledText& t : fill) {
         if (t.erase.Width() == 0) continue;
@@ -102,10 +102,10 @@ const ScreenDesign kScreens[] = {
     {"Circuit5_n", Design::Drain, 5, 0, On(kExample, "n")},
     {"Circuit5_divider_n", Design::DrainDivider, 5, 1, On(kExample, "n")},
     {"Circuit5_divider_p", Design::DrainDivider, 5, 1, On(kExample, "p")},
-    {"Circuit8_n", Design::Circuit8, 8, 0, On(kCircuit8, "n")},
-    {"Circuit8_p", Design::Circuit8, 8, 0, On(kCircuit8, "p")},
+    {"Circuit8_n", Design::DrainEnhancement, 8, 0, On(kCircuit8, "n")},
+    {"Circuit8_p", Design::DrainEnhancement, 8, 0, On(kCircuit8, "p")},
     // Circuit 8 has the divider form whatever the overview's variant.
-    {"Circuit8_variant1_n", Design::Circuit8, 8, 1, On(kCircuit8, "n")},
+    {"Circuit8_variant1_n", Design::DrainEnhancement, 8, 1, On(kCircuit8, "n")},
 };
 
 class DrainScreen : public ::testing::TestWithParam<ScreenDesign> {};
@@ -153,7 +153,7 @@ TEST(DrainScreenNotes, FollowTheFormAndTheChannel) {
          "UGS=-"},
     };
     for (const auto& c : cases) {
-        const Design design = c.circuit == 8 ? Design::Circuit8 : (c.variant ? Design::DrainDivider : Design::Drain);
+        const Design design = c.circuit == 8 ? Design::DrainEnhancement : (c.variant ? Design::DrainDivider : Design::Drain);
         CircuitRun run = TypedOnScreen({c.name, design, c.circuit, c.variant, c.typed}, "");
         EXPECT_EQ(run.Run(), std::nullopt) << c.name << ": at the prompt";
         const ColourScheme& k = run.colours();
@@ -209,7 +209,7 @@ TEST(DrainScreenBadDesigns, ShowPlaceholdersAndTheMessage) {
         {{"UG0 = UB", Design::DrainDivider, 5, 1, {.op = 23, .resistor = 1000}},
          {"Rg_Ohm", "R1"},
          {{307, 215, "0.00"}, {391, 378, "---kΩ"}}},
-        {{"negative fgu, circuit 8", Design::Circuit8, 8, 0, {.S = 25, .fgu = -20, .resistor = 1000}},
+        {{"negative fgu, circuit 8", Design::DrainEnhancement, 8, 0, {.S = 25, .fgu = -20, .resistor = 1000}},
          {"Ck"},
          {{432, 320, "-.--nF"}}},
     };

@@ -37,7 +37,7 @@ TEST(EnhancementSolution, WorkedExamplesFillEveryBlank) {
         Typed typed;
         std::vector<Place> expected;
     } cases[] = {
-        {Design::Circuit7, kCircuit7,
+        {Design::SourceEnhancement, kCircuit7,
          {{235, 159, "20.0V - 10.0V"}, {243, 252, " 5.0kΩ"}, {251, 177, " 2.0mA"}, {263, 158, "20.0V - 2.0V"},
           {263, 245, "18.0V"}, {287, 162, "18.0V"}, {303, 162, "2.0V"}, {295, 215, " 9.00"}, {316, 135, " 9.00"},
           {342, 133, " 9.00"}, {358, 128, " 9.00"}, {371, 100, " 9.00"}, {387, 150, " 9.00"},
@@ -45,7 +45,7 @@ TEST(EnhancementSolution, WorkedExamplesFillEveryBlank) {
           {399, 260, "556kΩ ∙  9.00"}, {399, 360, "5.00MΩ"}, {412, 232, "1"}, {420, 320, " 16nF"},
           {428, 190, "2∙π∙  20Hz∙ 500kΩ"}, {441, 170, " 5.0kΩ║20.0kΩ"}, {441, 270, " 4.0kΩ"},
           {453, 160, "25.0mA/V ∙  4.0kΩ  =  100.0"}}},
-        {Design::Circuit9, kCircuit9,
+        {Design::GateEnhancement, kCircuit9,
          {{235, 172, "20.0V- 9.0V-2.0V"}, {243, 285, " 4.5kΩ"}, {251, 197, " 2.0mA"}, {267, 130, "2.0V"},
           {275, 173, " 1.0kΩ"}, {283, 123, " 2.0mA"}, {321, 175, "20.0V-2.0V-2.0V = 16.0V"},
           {343, 162, "1.00MΩ"}, {335, 212, "16.0V"}, {343, 260, " 4.00MΩ"}, {351, 212, " 4.0V"},
@@ -54,8 +54,8 @@ TEST(EnhancementSolution, WorkedExamplesFillEveryBlank) {
           {423, 190, "2∙π∙  20Hz∙ 38Ω"}, {437, 170, " 4.5kΩ║20.0kΩ"}, {437, 270, " 3.7kΩ"},
           {451, 160, "25.0mA/V ∙ 3.7kΩ =  91.8"}}},
         // Ck at its bounds: 1 µF exactly in µF, 9.99 nF with two decimals.
-        {Design::Circuit7, {.Ugs = 2, .S = 25, .fgu = 1.5915494f, .resistor = 100}, {{420, 320, " 1.0µF"}}},
-        {Design::Circuit7, {.Ugs = 2, .S = 25, .fgu = 20, .resistor = 796.5f}, {{420, 320, "9.99nF"}}},
+        {Design::SourceEnhancement, {.Ugs = 2, .S = 25, .fgu = 1.5915494f, .resistor = 100}, {{420, 320, " 1.0µF"}}},
+        {Design::SourceEnhancement, {.Ugs = 2, .S = 25, .fgu = 20, .resistor = 796.5f}, {{420, 320, "9.99nF"}}},
     };
     for (const auto& c : cases) ExpectFilled(c.design, c.typed, c.expected, c.expected.size() > 2);
 }
@@ -63,12 +63,12 @@ TEST(EnhancementSolution, WorkedExamplesFillEveryBlank) {
 // ---------------------------------------------------------------- on the screen
 
 const ScreenDesign kScreens[] = {
-    {"Circuit7_n", Design::Circuit7, 7, 0, On(kCircuit7, "n")},
-    {"Circuit7_p", Design::Circuit7, 7, 0, On(kCircuit7, "p")},
-    {"Circuit9_n", Design::Circuit9, 9, 0, On(kCircuit9, "n")},
-    {"Circuit9_p", Design::Circuit9, 9, 0, On(kCircuit9, "p")},
+    {"Circuit7_n", Design::SourceEnhancement, 7, 0, On(kCircuit7, "n")},
+    {"Circuit7_p", Design::SourceEnhancement, 7, 0, On(kCircuit7, "p")},
+    {"Circuit9_n", Design::GateEnhancement, 9, 0, On(kCircuit9, "n")},
+    {"Circuit9_p", Design::GateEnhancement, 9, 0, On(kCircuit9, "p")},
     // Both have one form whatever the overview's variant.
-    {"Circuit9_variant1_n", Design::Circuit9, 9, 1, On(kCircuit9, "n")},
+    {"Circuit9_variant1_n", Design::GateEnhancement, 9, 1, On(kCircuit9, "n")},
 };
 
 class EnhancementScreen : public ::testing::TestWithParam<ScreenDesign> {};
@@ -102,24 +102,24 @@ TEST(EnhancementScreenEntry, SignsOfHeaderAndSchematicFollowTheChannel) {
         std::vector<Place> blue, red, header;
         const char* ugsLabel;  // row 17: the Ugs label, or the URs label over it
     } cases[] = {
-        {"circuit 7 n", Design::Circuit7, 7, On(kCircuit7, "n"),
+        {"circuit 7 n", Design::SourceEnhancement, 7, On(kCircuit7, "n"),
          {{32, 600, "+20.0V"}, {84, 500, "+2.0V"}, {135, 563, "0V"}, {57, 563, "+10.0V"}},
          {{72, 570, "+ID="}, {80, 569, "2.0mA"}},
          {{194, 82, "+20.0"}, {194, 178, "+2.0"}, {194, 254, "+ 2.0"}, {194, 355, "+10.0"}, {206, 80, "25.0"},
           {206, 378, " 500kΩ"}},
          "UGS=+"},
-        {"circuit 7 p", Design::Circuit7, 7, On(kCircuit7, "p"),
+        {"circuit 7 p", Design::SourceEnhancement, 7, On(kCircuit7, "p"),
          {{32, 600, "-20.0V"}, {84, 500, "-2.0V"}, {57, 563, "-10.0V"}},
          {{72, 570, "-ID="}},
          {{194, 82, "-20.0"}, {194, 178, "-2.0"}, {194, 254, "- 2.0"}, {194, 355, "-10.0"}},
          "UGS=-"},
-        {"circuit 9 n", Design::Circuit9, 9, On(kCircuit9, "n"),
+        {"circuit 9 n", Design::GateEnhancement, 9, On(kCircuit9, "n"),
          {{112, 599, "+20.0V"}, {135, 560, "0V"}, {34, 490, "+2.0V"}, {72, 533, " +4.0V"}, {34, 563, "+11.0V"}},
          {{20, 520, "+ID="}, {20, 544, " 2.0mA"}},
          {{194, 77, "+20.0"}, {194, 154, "+2.0"}, {194, 228, "+2.0"}, {194, 287, "+ 2.0"}, {194, 384, " +9.0"},
           {206, 368, "1.00MΩ"}},
          "URs=+"},
-        {"circuit 9 p", Design::Circuit9, 9, On(kCircuit9, "p"),
+        {"circuit 9 p", Design::GateEnhancement, 9, On(kCircuit9, "p"),
          {{112, 599, "-20.0V"}, {34, 490, "-2.0V"}, {72, 533, " - 4.0V"}, {34, 563, "-11.0V"}},
          {{20, 520, "-ID="}},
          {{194, 77, "-20.0"}, {194, 154, "-2.0"}, {194, 228, "-2.0"}, {194, 287, "- 2.0"}, {194, 384, "- 9.0"}},
@@ -163,19 +163,19 @@ TEST(EnhancementScreenEntry, Circuit9AdvisesOnURsOnCyan) {
 TEST(EnhancementScreenBadDesigns, ShowPlaceholdersAndTheMessage) {
     const BadDesign cases[] = {
         // Ugs = UB: no voltage across R1, no ratio, no Rg.
-        {{"Ugs = UB", Design::Circuit7, 7, 0, {.Ugs = 20, .S = 25, .resistor = 500}},
+        {{"Ugs = UB", Design::SourceEnhancement, 7, 0, {.Ugs = 20, .S = 25, .resistor = 500}},
          {"Rg_Ohm", "R1"},
          {{295, 215, " 0.00"}, {379, 378, "---kΩ"}, {399, 360, "---kΩ"}}},
         // A negative URs as large as Ugs puts the gate at 0 V.
-        {{"UG0 = 0", Design::Circuit9, 9, 0, {.Ugs = 2, .URs = -2, .resistor = 1000}},
+        {{"UG0 = 0", Design::GateEnhancement, 9, 0, {.Ugs = 2, .URs = -2, .resistor = 1000}},
          {"R1", "RgParR1", "Cg"},
          {{343, 260, "---kΩ"}, {373, 385, "-.--nF"}}},
         // URs + Ugs above UB: R1 below zero, shown as it comes out; Rg ║ R1
         // below zero leaves Cg without a value.
-        {{"UR1 below zero", Design::Circuit9, 9, 0, {.Ugs = 10, .URs = 12, .op = 2, .resistor = 1000}},
+        {{"UR1 below zero", Design::GateEnhancement, 9, 0, {.Ugs = 10, .URs = 12, .op = 2, .resistor = 1000}},
          {"Cg"},
          {{343, 260, "-91kΩ"}, {373, 385, "-.--nF"}}},
-        {{"negative fgu", Design::Circuit7, 7, 0, {.Ugs = 2, .S = 25, .fgu = -20, .resistor = 500}},
+        {{"negative fgu", Design::SourceEnhancement, 7, 0, {.Ugs = 2, .S = 25, .fgu = -20, .resistor = 500}},
          {"Ck"},
          {{420, 320, "-.--nF"}}},
     };

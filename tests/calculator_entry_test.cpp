@@ -44,7 +44,7 @@ TEST(ValueEntry, EnterAloneInUgsRedrawsTheSameCircuitAndAsksAnew) {
         EXPECT_GT(CountColour(abandoned.px(), abandoned.colours().fgYellow, Corners(82, 194, 120, 202)), 0)
             << "UB is in the header before the redraw";
         EXPECT_EQ(abandoned.RunUntil(ScreenId::MainMenu), ScreenId::MainMenu);
-        EXPECT_EQ(abandoned.run.program.circuitNumber, circuit);
+        EXPECT_EQ(abandoned.run.program.learner.circuitNumber, circuit);
         // The picture is that of a first entry of the same circuit: the
         // header values and labels typed before are gone.
         CircuitRun fresh(circuit, "n", "<Enter>");
@@ -55,8 +55,8 @@ TEST(ValueEntry, EnterAloneInUgsRedrawsTheSameCircuitAndAsksAnew) {
 
 TEST(ValueEntry, ZeroInAPlainFieldKeepsTheFieldsTypedBefore) {
     CircuitRun c(1, "n", Fields({"20", "3", "2", "", "0"}));
-    c.run.program.record.rDS = 33;
-    c.run.program.record.S_AV = 0.007f;
+    c.run.program.learner.record.rDS = 33;
+    c.run.program.learner.record.S_AV = 0.007f;
     EXPECT_EQ(c.Run(), ScreenId::CircuitScreen);
     const DesignRecord& r = c.record();
     EXPECT_EQ(r.UB, 20);
@@ -248,7 +248,7 @@ TEST(ValueEntry, OnlyLowerCaseJStartsTheCalculation) {
     }
     CircuitRun confirmed(1, "n", kSourceExample + "j<Enter>");  // Enter in the result menu
     EXPECT_EQ(confirmed.Run(), ScreenId::MainMenu);
-    EXPECT_EQ(confirmed.run.program.confirmKey, "j");
+    EXPECT_TRUE(confirmed.run.program.learner.finishedDesign) << "\"j\" confirmed the design";
     EXPECT_EQ(confirmed.record().Ra, 5000);
 }
 
@@ -259,7 +259,6 @@ TEST(ValueEntry, CalculatePromptBlinksUntilAKeyAndClearsTheKeyLine) {
     const double start = run.backend.Now();
     ASSERT_LT(start, 0.6);
     EXPECT_EQ(AskCalculate(p), "j");
-    EXPECT_EQ(p.confirmKey, "j");
     // Passes of 0.3 s on and 0.3 s off from the start; the key pressed
     // during the second is read by the third, which is completed.
     EXPECT_NEAR(run.backend.Now() - start, 1.8, 1e-9);
@@ -289,7 +288,7 @@ TEST(Hints, CriteriaFollowTheCircuitAndTheChannelOnly) {
         {9, false, "  Ugs  ≈ -1V ... -3V", "* Das Potential an Drain UD0 soll", "  bei ca. (UB-URS)/2 liegen.     "},
     };
     for (const auto& c : cases) {
-        const std::vector<ScreenText> texts = SelectionCriteriaTexts(c.circuit, c.n);
+        const std::vector<ScreenText> texts = SelectionCriteriaTexts(CircuitNumbered(c.circuit), c.n);
         auto at = [&](int y) -> std::string_view {
             for (const ScreenText& t : texts)
                 if (t.y == y) return t.utf8;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/design_forms.h"
 #include "calculator/drain_design.h"
 #include "calculator/enhancement_design.h"
 #include "calculator/gate_design.h"
@@ -88,46 +89,30 @@ const LayoutCase kCases[] = {
     {"Drain_P", Design::Drain, 2, 0, Channel(kDrain, "p")},
     {"DrainDivider_N", Design::DrainDivider, 2, 1, Channel(kDrain, "n")},
     {"DrainDivider_P", Design::DrainDivider, 5, 1, Channel(kDrain, "p")},
-    {"DrainC8_N", Design::Circuit8, 8, 0, Channel(kCircuit8, "n")},
-    {"DrainC8_P", Design::Circuit8, 8, 1, Channel(kCircuit8, "p")},
+    {"DrainC8_N", Design::DrainEnhancement, 8, 0, Channel(kCircuit8, "n")},
+    {"DrainC8_P", Design::DrainEnhancement, 8, 1, Channel(kCircuit8, "p")},
     {"Gate_N", Design::Gate, 3, 0, Channel(kGate, "n")},
     {"Gate_P", Design::Gate, 6, 0, Channel(kGate, "p")},
     {"GateDivider_N", Design::GateDivider, 3, 1, Channel(kGateDivider, "n")},
     {"GateDivider_P", Design::GateDivider, 6, 1, Channel(kGateDivider, "p")},
-    {"EnhSource_N", Design::Circuit7, 7, 0, Channel(kCircuit7, "n")},
-    {"EnhSource_P", Design::Circuit7, 7, 0, Channel(kCircuit7, "p")},
-    {"EnhGate_N", Design::Circuit9, 9, 0, Channel(kCircuit9, "n")},
-    {"EnhGate_P", Design::Circuit9, 9, 0, Channel(kCircuit9, "p")},
+    {"EnhSource_N", Design::SourceEnhancement, 7, 0, Channel(kCircuit7, "n")},
+    {"EnhSource_P", Design::SourceEnhancement, 7, 0, Channel(kCircuit7, "p")},
+    {"EnhGate_N", Design::GateEnhancement, 9, 0, Channel(kCircuit9, "n")},
+    {"EnhGate_P", Design::GateEnhancement, 9, 0, Channel(kCircuit9, "p")},
 };
-
-// The fields in the order the entry takes them.
-std::vector<GivenField> FieldsOf(Design design) {
-    using enum GivenField;
-    switch (design) {
-        case Design::Drain:
-        case Design::DrainDivider:
-        case Design::Circuit8: return {UB, Ugs, ID, US0, S, rDS, fgu, reing};
-        case Design::Gate: return {UB, Ugs, ID, UDS, S, rDS, fgu, Rg};
-        case Design::GateDivider:
-        case Design::Circuit9: return {UB, Ugs, ID, URs, UDS, S, rDS, fgu, Rg};
-        case Design::Source:
-        case Design::Circuit7: return {UB, Ugs, ID, UD0, S, rDS, fgu, reing};
-    }
-    return {};
-}
 
 Layout LayoutOf(const LayoutCase& c) {
     Layout layout;
     layout.name = c.name;
     const DesignRecord record = Enter(c.design, c.typed);
-    const Solution solution = Solve(c.design, record);
+    const Solution solution = SolveDesign(c.design, record);
     const EntrySetting setting{c.circuit, c.variant, c.typed.polarity};
     std::vector<FilledText> values;
-    for (const GivenField field : FieldsOf(c.design)) values.push_back(HeaderTextOf(setting, field, record));
+    for (const FieldStep& step : DesignFormOf(c.design).fields()) values.push_back(HeaderTextOf(setting, step.field, record));
     const std::vector<FilledText> fill = FillOf(c.design, solution);
     values.insert(values.end(), fill.begin(), fill.end());
 
-    for (const ScreenText& line : GivenHeaderTexts(HeaderFamilyOf(c.circuit, c.variant)))
+    for (const ScreenText& line : GivenHeaderTexts(HeaderFamilyOf(DesignOf(c.circuit, c.variant))))
         layout.drawn.push_back({line, {}, "header", {}});
     const SolutionTemplate solutionTemplate = TemplateOf(c.design);
     for (const ScreenText& line : solutionTemplate.Texts()) layout.drawn.push_back({line, {}, "template", {}});

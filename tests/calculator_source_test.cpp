@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "calculator/design/entry.h"
-#include "calculator/design/picture_format.h"
+#include "design/entry.h"
+#include "design/picture_format.h"
 #include "calculator/source_design.h"
 #include "calculator/value_entry.h"
 #include "platform/image/png.h"

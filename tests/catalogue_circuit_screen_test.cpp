@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/circuit_screen.h"
+#include "design/circuit.h"
 #include "support/golden.h"
 #include "support/probe.h"
 #include "support/shell_fixture.h"
@@ -19,10 +20,9 @@ namespace {
 // calculation, or run with the key script going on from there.
 struct CircuitRun {
     CircuitRun(int circuit, int variant, const char* channel, std::string_view script = "<Enter>") : run(script) {
-        run.program.circuitNumber = circuit;
-        run.program.designVariant = variant;
-        run.program.channelPolarity = channel;
-        run.program.channelPrefix = channel[0] == 'n' ? "N-" : "P-";
+        run.program.learner.circuitNumber = circuit;
+        run.program.learner.variant = variant;
+        run.program.learner.channel = std::string_view(channel) == "p" ? Channel::P : Channel::N;
     }
     ScreenId Run() { return RunScreen(ScreenId::CircuitScreen, run.program); }
     void Draw() { DrawCircuitScreen(run.program); }
@@ -112,9 +112,9 @@ TEST(CircuitScreen, AnyOtherNumberLeadsBackToTheMainMenu) {
 
 TEST(CircuitScreen, EnterLeavesEveryCircuitForTheMainMenu) {
     // Enter alone in the first field, or as the key that ends the drawing.
-    for (int circuit = 1; circuit <= 9; ++circuit) {
-        CircuitRun screen(circuit, 0, "n");
-        EXPECT_EQ(screen.Run(), ScreenId::MainMenu) << circuit;
+    for (const Circuit& circuit : kCircuits) {
+        CircuitRun screen(circuit.number, 0, "n");
+        EXPECT_EQ(screen.Run(), ScreenId::MainMenu) << circuit.number;
     }
 }
 

@@ -127,9 +127,9 @@ TEST(DescriptionPlacement, RowsBesideThePlotStayLeftOfItsFrame) {
 struct DescriptionRun {
     DescriptionRun(int circuit, int variant, std::string_view polarity) {
         Program& p = run.program;
-        p.circuitNumber = circuit;
-        p.designVariant = variant;
-        p.channelPolarity = polarity;
+        p.learner.circuitNumber = circuit;
+        p.learner.variant = variant;
+        p.learner.channel = std::string_view(polarity) == "p" ? Channel::P : Channel::N;
         p.screen.SetInk(p.colours.fgWhite);
         p.screen.SetBackground(p.colours.bgLightGrey);
         p.screen.Clear();

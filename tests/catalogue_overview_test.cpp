@@ -33,8 +33,7 @@ using namespace std::literals;
 struct OverviewRun {
     explicit OverviewRun(std::string_view script, std::string_view polarity = "n") : run(script) {
         Program& p = run.program;
-        p.channelPolarity = polarity;
-        p.channelPrefix = polarity == "p" ? "P-" : "N-";
+        p.learner.channel = std::string_view(polarity) == "p" ? Channel::P : Channel::N;
         p.platform.ArmTrap(TrapKey::F1);
         p.platform.ArmTrap(TrapKey::F2);
     }
@@ -109,10 +108,10 @@ TEST_P(OverviewKeys, SelectionKeyDecidesWhereTheOverviewLeadsTo) {
     const KeyCase& c = GetParam();
     OverviewRun overview(c.script);
     Program& p = overview.run.program;
-    p.circuitNumber = 5;
+    p.learner.circuitNumber = 5;
     EXPECT_EQ(overview.Show(), c.next);
-    EXPECT_EQ(p.circuitNumber, c.circuit);
-    EXPECT_EQ(p.designVariant, c.variant);
+    EXPECT_EQ(p.learner.circuitNumber, c.circuit);
+    EXPECT_EQ(p.learner.variant, c.variant);
     // The key is taken at the start of a 0.6 s cycle and acted on at its end.
     EXPECT_NEAR(overview.run.backend.Now(), 0.6, 1e-9);
     EXPECT_FALSE(p.platform.TrapArmed(TrapKey::Left));
@@ -133,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(CircuitOverview, OverviewKeys, ::testing::ValuesIn(kKey
 TEST(CircuitOverview, ChosenCircuitOpensItsScreen) {
     ShellRun run("sn2<Enter>");  // Enter alone in UB, or as any key
     EXPECT_EQ(run.RunUntil(ScreenId::MainMenu, ScreenId::CircuitScreen), ScreenId::CircuitScreen);
-    EXPECT_EQ(run.program.circuitNumber, 2);
+    EXPECT_EQ(run.program.learner.circuitNumber, 2);
     EXPECT_EQ(RunScreen(ScreenId::CircuitScreen, run.program), ScreenId::MainMenu);
     EXPECT_GT(CountColour(run.pixels(), run.program.colours.fgBlue, Corners(1, 1, 638, 15)), 100)
         << "the circuit's title";
@@ -143,7 +142,7 @@ TEST(CircuitOverview, KeyPressedAtAnyMomentOfTheCycleIsActedOn) {
     for (const double at : {0.0, 0.1, 0.29, 0.3, 0.31, 0.45, 0.59, 0.6, 0.61, 0.9, 1.19}) {
         OverviewRun overview("<wait " + std::to_string(at) + ">3");
         EXPECT_EQ(overview.Show(), ScreenId::CircuitScreen) << "pressed at " << at;
-        EXPECT_EQ(overview.run.program.circuitNumber, 3) << "pressed at " << at;
+        EXPECT_EQ(overview.run.program.learner.circuitNumber, 3) << "pressed at " << at;
         // At the end of that cycle or the next one.
         const double done = overview.run.backend.Now();
         EXPECT_GT(done, at) << "pressed at " << at;
@@ -156,8 +155,8 @@ TEST(CircuitOverview, ArrowKeysNeverArriveAsSelectionKeys) {
     for (const double at : {0.0, 0.15, 0.3, 0.45, 0.6, 0.75}) {
         OverviewRun overview("<wait " + std::to_string(at) + "><Right>5");
         EXPECT_EQ(overview.Show(), ScreenId::CircuitScreen) << "pressed at " << at;
-        EXPECT_EQ(overview.run.program.circuitNumber, 5) << "pressed at " << at;
-        EXPECT_EQ(overview.run.program.designVariant, 1) << "pressed at " << at;
+        EXPECT_EQ(overview.run.program.learner.circuitNumber, 5) << "pressed at " << at;
+        EXPECT_EQ(overview.run.program.learner.variant, 1) << "pressed at " << at;
     }
 }
 
@@ -166,7 +165,7 @@ TEST(CircuitOverview, ArrowsDoNothingOnceTheSelectionKeyWasRead) {
     // cycle still runs.
     OverviewRun overview("2<wait 0.1><Right>");
     EXPECT_EQ(overview.Show(), ScreenId::CircuitScreen);
-    EXPECT_EQ(overview.run.program.designVariant, 0);
+    EXPECT_EQ(overview.run.program.learner.variant, 0);
     const auto unpressed = PictureAfter("2");
     for (int y = 0; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x)
@@ -222,8 +221,7 @@ struct WatchedRun {
     explicit WatchedRun(std::string_view script) {
         backend.Type(script);
         StartUp(program);
-        program.channelPolarity = "n";
-        program.channelPrefix = "N-";
+        program.learner.channel = Channel::N;
     }
     WatchedBackend backend;
     Program program{backend, TestFonts()};
@@ -234,7 +232,7 @@ TEST(CircuitOverview, ArrowIsServedDuringThePauses) {
         WatchedRun watched("<wait " + std::to_string(at) + "><Right>5");
         double redrawn = -1;
         watched.backend.onSleep = [&] {
-            if (redrawn < 0 && watched.program.designVariant == 1) redrawn = watched.backend.Now();
+            if (redrawn < 0 && watched.program.learner.variant == 1) redrawn = watched.backend.Now();
         };
         EXPECT_EQ(ShowCircuitOverview(watched.program), ScreenId::CircuitScreen);
         EXPECT_NEAR(redrawn, at, 1e-9);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,15 +73,15 @@ const TerminalSet& TerminalsOf(const CircuitDrawing& d) {
 class SchematicTest : public ::testing::Test {
 protected:
     SchematicTest() {
-        p.channelPolarity = "n";
+        p.learner.channel = Channel::N;
         p.screen.SetInk(p.colours.fgWhite);
         PlaceAt(kOrigin);
     }
 
     void PlaceAt(Point origin) {
         p.screen.Clear();
-        p.screen.originX = static_cast<float>(origin.x);
-        p.screen.originY = static_cast<float>(origin.y);
+        placed.reset();
+        placed.emplace(p.screen, origin);
     }
 
     // The schematic alone, its wiring in kPenColour, from a pen position.
@@ -96,6 +97,7 @@ protected:
     static constexpr Point kOrigin{213, 16};
     ShellRun run;
     Program& p = run.program;
+    std::optional<ScopedOrigin> placed;
 };
 
 class SchematicForm : public SchematicTest, public ::testing::WithParamInterface<Form> {};
@@ -104,9 +106,8 @@ TEST_P(SchematicForm, SymbolLeavesThePenWhereTheSchematicStarts) {
     const Form& form = GetParam();
     const CircuitDrawing& d = CircuitDrawingOf(form.circuit, form.variant);
     d.terminals(p);
-    p.screen.Circle(p.screen.originX + static_cast<float>(d.circleOffset.x),
-                    p.screen.originY + static_cast<float>(d.circleOffset.y), 15);
-    d.symbol(p.turtle, p.channelPolarity);
+    p.screen.Circle(d.circleOffset, 15);
+    d.symbol(p.turtle, PolarityOf(p.learner.channel));
     EXPECT_EQ(p.screen.CurrentPoint(), (Point{kOrigin.x + form.pen.x, kOrigin.y + form.pen.y}));
     EXPECT_EQ(p.turtle.Angle(), 0);
 }
@@ -263,7 +264,7 @@ TEST_F(SchematicTest, SignBeforeUbFollowsTheChannel) {
     for (const SignCase& c : cases) {
         for (const auto& [polarity, sign] : {std::pair{"n", "+"}, std::pair{"p", "-"}}) {
             PlaceAt(kOrigin);
-            p.channelPolarity = polarity;
+            p.learner.channel = std::string_view(polarity) == "p" ? Channel::P : Channel::N;
             DrawCircuit(p, CircuitDrawingOf(c.circuit, c.variant));
             const ScreenText shown{kOrigin.y + c.sign.y, kOrigin.x + c.sign.x, Running, 1, sign};
             EXPECT_TRUE(ShowsText(pixels(), shown, p.colours.fgWhite)) << "circuit " << c.circuit << "/" << c.variant;

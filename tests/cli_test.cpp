@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/design/design_record.h"
+#include "design/design_record.h"
 #include "platform/headless/key_script.h"
 #include "platform/image/png.h"
 #include "support/temp_dir.h"

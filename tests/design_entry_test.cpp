@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "calculator/design/design_record.h"
-#include "calculator/design/entry.h"
+#include "design/design_record.h"
+#include "design/entry.h"
 
 namespace kanalsim {
 namespace {
@@ -54,15 +54,13 @@ TEST(EntrySigns, FollowChannelAndFetType) {
     EXPECT_EQ(ChannelSign("n"), '+');
     EXPECT_EQ(ChannelSign("p"), '-');
     // Junction FET and depletion type: Ugs against the drain voltage.
-    for (int circuit = 1; circuit <= 6; ++circuit) {
-        EXPECT_EQ(GateSourceSign("n", circuit), '-') << circuit;
-        EXPECT_EQ(GateSourceSign("p", circuit), '+') << circuit;
+    for (Fet fet : {Fet::Junction, Fet::Depletion}) {
+        EXPECT_EQ(GateSourceSign("n", fet), '-');
+        EXPECT_EQ(GateSourceSign("p", fet), '+');
     }
     // Enhancement type: Ugs with it.
-    for (int circuit = 7; circuit <= 9; ++circuit) {
-        EXPECT_EQ(GateSourceSign("n", circuit), '+') << circuit;
-        EXPECT_EQ(GateSourceSign("p", circuit), '-') << circuit;
-    }
+    EXPECT_EQ(GateSourceSign("n", Fet::Enhancement), '+');
+    EXPECT_EQ(GateSourceSign("p", Fet::Enhancement), '-');
     EXPECT_EQ(SignedText(5, '+', "##.#"), " +5.0");
     EXPECT_EQ(SignedText(5, '-', "##.#"), "- 5.0");
     EXPECT_EQ(SignedText(3, '-', "#.#"), "-3.0");

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "calculator/design/picture_format.h"
+#include "design/picture_format.h"
 
 namespace kanalsim {
 namespace {

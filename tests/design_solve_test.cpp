@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/design/solve.h"
+#include "design/solve.h"
 #include "support/typed_design.h"
 
 namespace kanalsim {
@@ -80,7 +80,7 @@ class SolvedDesign : public ::testing::TestWithParam<DesignCase> {};
 
 TEST_P(SolvedDesign, ShowsItsResults) {
     const DesignCase& c = GetParam();
-    const Solution solution = Solve(c.design, Enter(c.design, c.typed));
+    const Solution solution = SolveDesign(c.design, Enter(c.design, c.typed));
     for (const Shown& shown : c.shown) EXPECT_EQ(TextNamed(solution, shown.name), shown.text) << shown.name;
     for (const Kept& kept : c.kept) {
         const float value = ValueNamed(solution.record, kept.name);
@@ -94,7 +94,7 @@ TEST_P(SolvedDesign, ShowsItsResults) {
 
 TEST_P(SolvedDesign, MarksExactlyTheUndefinedResults) {
     const DesignCase& c = GetParam();
-    const Solution solution = Solve(c.design, Enter(c.design, c.typed));
+    const Solution solution = SolveDesign(c.design, Enter(c.design, c.typed));
     std::vector<std::string_view> undefined = solution.undefined, expected = c.undefined;
     std::sort(undefined.begin(), undefined.end());
     std::sort(expected.begin(), expected.end());
@@ -111,7 +111,7 @@ TEST_P(SolvedDesign, MarksExactlyTheUndefinedResults) {
 
 TEST_P(SolvedDesign, TextsNeverShowNanOrInf) {
     const DesignCase& c = GetParam();
-    const Solution solution = Solve(c.design, Enter(c.design, c.typed));
+    const Solution solution = SolveDesign(c.design, Enter(c.design, c.typed));
     for (std::string_view name : {"UB", "UD0", "US0", "Ugs", "UDS", "URs", "UG0", "UR1", "RatioR1Rg", "vu", "Ra",
                                   "Rs", "Cs", "Cg", "Ck", "Rg", "R1", "reing", "rausg"}) {
         std::string text = TextNamed(solution, name);
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, SolvedDesign, ::testing::Values(
                 {"Ck", "7.96|nF"}, {"rausg", "270|Ω"}, {"UBText", "20.0"}},
                {{"Ra", 5000}, {"UR1", 13}, {"Rg_Ohm", 1538462, 1}, {"R1", 2857143, 1}, {"rausg", 270.3f, 0.05f}},
                {}},
-    DesignCase{"Circuit8", Design::Circuit8, Typed{.op = 10, .S = 25, .resistor = 1000},
+    DesignCase{"Circuit8", Design::DrainEnhancement, Typed{.op = 10, .S = 25, .resistor = 1000},
                {{"UG0", "13.0"}, {"UR1", " 7.0"}, {"RatioR1Rg", "0.54"}, {"Rg", "2.86|MΩ"}, {"R1", "1.54|MΩ"},
                 {"rausg", " 40|Ω"}},
                {{"UG0", 13}, {"UR1", 7}, {"rausg", 39.7f, 0.05f}},
@@ -192,13 +192,13 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, SolvedDesign, ::testing::Values(
                {{"Rg", "1.50|MΩ"}, {"RgText", "1.50"}, {"RgUnit", "MΩ"}},
                {{"Rg_Ohm", 1500000}},
                {}},
-    DesignCase{"SourceEnhancement", Design::Circuit7, Typed{.Ugs = 2, .S = 25, .resistor = 500},
+    DesignCase{"SourceEnhancement", Design::SourceEnhancement, Typed{.Ugs = 2, .S = 25, .resistor = 500},
                {{"UB", "20.0"}, {"UD0", "10.0"}, {"Ugs", "2.0"}, {"Ra", " 5.0|kΩ"}, {"UR1", "18.0"},
                 {"RatioR1Rg", " 9.00"}, {"Rg", "556|kΩ"}, {"R1", "5.00|MΩ"}, {"Ck", " 16|nF"},
                 {"rausg", " 4.0|kΩ"}, {"vu", "100.0"}, {"UBText", "20.0"}, {"UD0Text", "+10.0"}},
                {{"UG0", 2}, {"UR1", 18}, {"RatioR1Rg", 9}, {"vu", 100}},
                {}},
-    DesignCase{"GateEnhancement", Design::Circuit9, Typed{.Ugs = 2, .URs = 2, .S = 25, .resistor = 1000},
+    DesignCase{"GateEnhancement", Design::GateEnhancement, Typed{.Ugs = 2, .URs = 2, .S = 25, .resistor = 1000},
                {{"UB", "20.0"}, {"UDS", " 9.0"}, {"URs", "2.0"}, {"Ugs", "2.0"}, {"UR1", "16.0"}, {"UG0", " 4.0"},
                 {"Ra", " 4.5|kΩ"}, {"Rs", " 1.0|kΩ"}, {"Rg", "1.00|MΩ"}, {"R1", " 4.00|MΩ"}, {"Cg", " 99|nF"},
                 {"reing", " 38|Ω"}, {"Ck", "206.9|µF"}, {"rausg", " 3.7|kΩ"}, {"vu", " 91.8"},
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, SolvedDesign, ::testing::Values(
                {{"UDS", 9}, {"UD0", 11}, {"UG0", 4}, {"UR1", 16}, {"RgParR1", 800000}, {"US0", 2}, {"reing", 0}},
                {}},
     // Only an input resistance from 1 kΩ on is kept in kΩ as well.
-    DesignCase{"GateEnhancementKeepsReingInKilo", Design::Circuit9,
+    DesignCase{"GateEnhancementKeepsReingInKilo", Design::GateEnhancement,
                Typed{.Ugs = 2, .URs = 10, .S = 0.5f, .resistor = 1000},
                {{"reing", " 1.4|kΩ"}},
                {{"reing_Ohm", 1428.57f, 0.01f}, {"reing", 1.42857f, 0.00001f}},
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(BadDesigns, SolvedDesign, ::testing::Values(
                {{"RatioR1Rg", "0.00"}, {"Rg", "---|kΩ"}}, {{"RatioR1Rg", 0}}, {"Rg_Ohm", "R1"}},
     DesignCase{"DrainDividerNegativeS", Design::DrainDivider, Typed{.S = -3.5f, .resistor = 1000}, {}, {}, {"rausg"}},
     DesignCase{"DrainDividerNegativeFgu", Design::DrainDivider, Typed{.fgu = -20, .resistor = 1000}, {}, {}, {"Ck"}},
-    DesignCase{"Circuit8GateAtZero", Design::Circuit8, Typed{.op = -3, .resistor = 1000}, {}, {},
+    DesignCase{"Circuit8GateAtZero", Design::DrainEnhancement, Typed{.op = -3, .resistor = 1000}, {}, {},
                {"RatioR1Rg", "Rg_Ohm", "R1"}},
 
     DesignCase{"GateNegativeFgu", Design::Gate, Typed{.op = 10, .fgu = -20, .resistor = 1000}, {}, {}, {"Cg", "Ck"}},
@@ -284,23 +284,23 @@ INSTANTIATE_TEST_SUITE_P(BadDesigns, SolvedDesign, ::testing::Values(
     DesignCase{"GateDividerNegativeFgu", Design::GateDivider, Typed{.Ugs = 2, .URs = 6, .fgu = -20, .resistor = 1000},
                {}, {}, {"Cg", "Ck"}},
 
-    DesignCase{"SourceEnhancementUgsAtSupply", Design::Circuit7, Typed{.Ugs = 20, .S = 25, .resistor = 500},
+    DesignCase{"SourceEnhancementUgsAtSupply", Design::SourceEnhancement, Typed{.Ugs = 20, .S = 25, .resistor = 500},
                {{"RatioR1Rg", " 0.00"}, {"Rg", "---|kΩ"}, {"R1", "---|kΩ"}}, {}, {"Rg_Ohm", "R1"}},
-    DesignCase{"SourceEnhancementNoUgs", Design::Circuit7, Typed{.Ugs = 0, .S = 25, .resistor = 500},
+    DesignCase{"SourceEnhancementNoUgs", Design::SourceEnhancement, Typed{.Ugs = 0, .S = 25, .resistor = 500},
                {{"RatioR1Rg", "--.--"}}, {}, {"RatioR1Rg", "Rg_Ohm", "R1"}},
-    DesignCase{"SourceEnhancementNegativeS", Design::Circuit7, Typed{.Ugs = 2, .S = -25, .resistor = 500},
+    DesignCase{"SourceEnhancementNegativeS", Design::SourceEnhancement, Typed{.Ugs = 2, .S = -25, .resistor = 500},
                {}, {}, {"vu"}},
-    DesignCase{"SourceEnhancementNegativeFgu", Design::Circuit7,
+    DesignCase{"SourceEnhancementNegativeFgu", Design::SourceEnhancement,
                Typed{.Ugs = 2, .S = 25, .fgu = -20, .resistor = 500}, {}, {}, {"Ck"}},
 
-    DesignCase{"GateEnhancementGateAtZero", Design::Circuit9, Typed{.Ugs = 2, .URs = -2, .S = 25, .resistor = 1000},
+    DesignCase{"GateEnhancementGateAtZero", Design::GateEnhancement, Typed{.Ugs = 2, .URs = -2, .S = 25, .resistor = 1000},
                {{"UG0", " 0.0"}}, {}, {"R1", "RgParR1", "Cg"}},
-    DesignCase{"GateEnhancementNoVoltageAcrossR1", Design::Circuit9,
+    DesignCase{"GateEnhancementNoVoltageAcrossR1", Design::GateEnhancement,
                Typed{.Ugs = 2, .URs = 18, .S = 25, .resistor = 1000},
                {{"UR1", " 0.0"}}, {{"R1", 0}}, {"Cg"}},
-    DesignCase{"GateEnhancementNegativeS", Design::Circuit9, Typed{.Ugs = 2, .URs = 2, .S = -25, .resistor = 1000},
+    DesignCase{"GateEnhancementNegativeS", Design::GateEnhancement, Typed{.Ugs = 2, .URs = 2, .S = -25, .resistor = 1000},
                {}, {}, {"reing_Ohm", "Ck", "vu"}},
-    DesignCase{"GateEnhancementNegativeFgu", Design::Circuit9,
+    DesignCase{"GateEnhancementNegativeFgu", Design::GateEnhancement,
                Typed{.Ugs = 2, .URs = 2, .S = 25, .fgu = -20, .resistor = 1000}, {}, {}, {"Cg", "Ck"}}), CaseName);
 
 // Each design writes its own results and leaves every other field as an
@@ -326,7 +326,7 @@ TEST_P(DesignWrites, OnlyItsOwnFields) {
     for (const DesignTextField& field : DesignTextFields()) marked.*field.member = "was " + std::string(field.name);
     const Typed typed = IsGate(c.design) ? Typed{.Ugs = 2, .URs = 6, .resistor = 1000} : Typed{.resistor = 1000};
     const DesignRecord before = Enter(c.design, typed, marked);
-    const Solution solution = Solve(c.design, before);
+    const Solution solution = SolveDesign(c.design, before);
     std::vector<std::string_view> written;
     for (const DesignValueField& field : DesignValueFields()) {
         const float was = before.*field.member, is = solution.record.*field.member;
@@ -355,9 +355,9 @@ INSTANTIATE_TEST_SUITE_P(Designs, DesignWrites, ::testing::Values(
     WrittenCase{"GateDivider", Design::GateDivider,
                 {"UD0", "URa", "Ra", "Rs", "UG0", "UR1", "R1", "RgParR1", "Cg", "reing_Ohm", "Ck", "rausg", "vu",
                  "US0"}, true},
-    WrittenCase{"SourceEnhancement", Design::Circuit7,
+    WrittenCase{"SourceEnhancement", Design::SourceEnhancement,
                 {"URa", "Ra", "UR1", "RatioR1Rg", "Rg_Ohm", "R1", "Ck", "rausg", "vu", "UG0"}, true},
-    WrittenCase{"GateEnhancement", Design::Circuit9,
+    WrittenCase{"GateEnhancement", Design::GateEnhancement,
                 {"UD0", "URa", "Ra", "Rs", "UG0", "UR1", "R1", "RgParR1", "Cg", "reing_Ohm", "Ck", "rausg", "vu",
                  "US0"}, true}), WrittenName);
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "calculator/design/value_text.h"
+#include "design/value_text.h"
 
 namespace kanalsim {
 namespace {

@@ -24,8 +24,7 @@ protected:
         ASSERT_TRUE(ApplyScheme(p.colours, scheme));
         p.screen.SetBackground(p.colours.bgLightGrey);
         FillRect(p.screen, frame::kScreen, p.colours.bgLightGrey);
-        p.plotOriginX = x;
-        p.plotOriginY = y;
+        at = {x, y};
     }
     int At(int x, int y) const { return run.pixels().At(x, y); }
     // What the learner sees: the pen-start circle draws palette entry 0,
@@ -37,6 +36,7 @@ protected:
 
     ShellRun run;
     Program& p = run.program;
+    PlotOrigin at{0, 0};
 };
 
 // ---------------------------------------------------------------- end points
@@ -100,7 +100,7 @@ class PlotEndPoints : public PlotTest, public ::testing::WithParamInterface<Plot
 TEST_P(PlotEndPoints, AxesAndCurvesEndWhereTheirWholePixelStepsAddUp) {
     constexpr int kX = 200, kY = 150;
     Prepare(kX, kY);
-    DrawPlot(p, GetParam().plot);
+    DrawPlot(p, GetParam().plot, at);
     const ColourScheme& c = p.colours;
     for (const Probe& probe : GetParam().probes) {
         const int x = kX + probe.x, y = kY + probe.y;
@@ -133,7 +133,7 @@ TEST_F(PlotTest, OutputCurvesStandTwentyPixelsApart) {
     };
     for (const auto& c : cases) {
         Prepare(0, 0);
-        DrawPlot(p, c.plot);
+        DrawPlot(p, c.plot, at);
         std::set<int> rows;
         for (int y = c.top; y <= c.bottom; ++y)
             if (!ShowsPaper(c.x, y)) rows.insert(y);
@@ -153,8 +153,8 @@ TEST_F(PlotTest, UpperOutputCurvesAreWhiteOnlyForTheEnhancementKeys) {
         p.fetTypeKey = c.fet;
         p.mosTypeKey = c.mos;
         const int expected = c.white ? p.colours.fgWhite : p.colours.fgRed;
-        DrawPlot(p, Plot::OutputN);
-        DrawPlot(p, Plot::OutputP);
+        DrawPlot(p, Plot::OutputN, at);
+        DrawPlot(p, Plot::OutputP, at);
         EXPECT_EQ(At(250, 38), expected) << c.fet << c.mos;
         EXPECT_EQ(At(250, 18), expected) << c.fet << c.mos;
         EXPECT_EQ(At(206, 113), expected) << c.fet << c.mos;
@@ -171,11 +171,11 @@ constexpr Plot kTransferPlots[] = {Plot::TransferN, Plot::TransferP, Plot::Enhan
 TEST_F(PlotTest, CircuitScreenFramesTheTransferPlotAndHoldsItAll) {
     for (const Plot plot : kTransferPlots) {
         Prepare(304, 16);
-        DrawPlot(p, plot, PlotPlace::CircuitScreen);
+        DrawPlot(p, plot, at, PlotPlace::CircuitScreen);
         EXPECT_EQ(InkBoxOnBackground(run.pixels(), p.colours.bgLightGrey), Corners(308, 16, 427, 156));
         EXPECT_EQ(At(308, 86), p.colours.fgWhite);
         Prepare(304, 16);
-        DrawPlot(p, plot, PlotPlace::TypePage);
+        DrawPlot(p, plot, at, PlotPlace::TypePage);
         EXPECT_TRUE(ShowsPaper(308, 86)) << "no frame on a type page";
     }
 }
@@ -190,7 +190,7 @@ TEST_F(PlotTest, PenStartCircleShowsAsPaper) {
     for (const char* scheme : {"c", "\r"}) {
         for (const auto& c : cases) {
             Prepare(100, 100, scheme);
-            DrawPlot(p, c.plot);
+            DrawPlot(p, c.plot, at);
             const int x = 100 + c.start.x, y = 100 + c.start.y;
             int paper = 0, circle = 0;
             for (const Point d : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}}) {

@@ -9,6 +9,7 @@
 #include "encyclopedia/type_overview.h"
 #include "support/overlay.h"
 #include "support/probe.h"
+#include "support/drawn_texts.h"
 #include "support/shell_fixture.h"
 #include "ui/frame.h"
 
@@ -91,7 +92,7 @@ TEST(TypeOverview, F1IsAPlainKeyUntilTheMainMenuArmsItAgain) {
     EXPECT_NO_THROW(next = run.RunUntil(ScreenId::MainMenu, ScreenId::MainMenu));
     EXPECT_EQ(next, ScreenId::MainMenu);
     EXPECT_EQ(run.program.fetTypeKey, key::FunctionKey(1));
-    EXPECT_EQ(run.program.channelPolarity, key::FunctionKey(1));
+    EXPECT_EQ(run.program.learner.channel, Channel::N) << "a wrong channel key chooses none";
     ShellRun back("u<Enter>");
     back.RunToEnd();
     EXPECT_TRUE(back.program.platform.TrapArmed(TrapKey::F1));
@@ -150,10 +151,8 @@ TEST(TypeOverview, PromptsAndSeparatorsKeepClearOfTheLegends) {
         EXPECT_LT(legend->right + 1, question->left) << "the mark runs into " << legends[i];
         EXPECT_LT(question->right, 483) << "the mark touches the separator";
     }
-    std::vector<ScreenText> texts;
-    AddTypeOverviewTexts(texts);
     bool found = false;
-    for (const ScreenText& t : texts) {
+    for (const ScreenText& t : TourTexts()) {
         if (t.utf8 != "<┘=Menü") continue;
         found = true;
         const auto ink = measure.Ink(t);

@@ -80,15 +80,13 @@ TEST(TypePages, KeysTypedWhileThePageWasDrawnAreDiscarded) {
     }
 }
 
-TEST(TypePages, LeaveTheOriginsAtTheRightColumn) {
+TEST(TypePages, GiveTheOriginBackAndChooseNoChannel) {
     for (const Page& page : kPages) {
         ShellRun run("x.");
         RunScreen(page.id, run.program);
-        EXPECT_EQ(run.program.screen.originX, 576) << page.name;
-        EXPECT_EQ(run.program.screen.originY, page.symbolY) << page.name;
-        EXPECT_EQ(run.program.plotOriginX, 320) << page.name;
-        EXPECT_EQ(run.program.plotOriginY, 320) << page.name;
-        EXPECT_EQ(run.program.channelPolarity, "p") << page.name;
+        EXPECT_EQ(run.program.screen.origin().x, 0) << page.name;
+        EXPECT_EQ(run.program.screen.origin().y, 0) << page.name;
+        EXPECT_EQ(run.program.learner.channel, Channel::N) << page.name << ": its P-channel symbols choose no channel";
     }
 }
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "calculator/design/netlist.h"
+#include "design/netlist.h"
 #include "support/shell_fixture.h"
 #include "support/typed_design.h"
 
@@ -30,7 +30,7 @@ struct Designed {
     // The record keeps what an earlier design left in fields this one
     // does not set.
     DesignRecord Record(const DesignRecord& before = {}) const {
-        return Solve(design, Enter(design, typed, before)).record;
+        return SolveDesign(design, Enter(design, typed, before)).record;
     }
 };
 
@@ -71,16 +71,16 @@ TEST(FinishedDesign, ConfirmedAndSolvedDesignsAreKeptWithTheirCircuitChannelVari
         // URs below Ugs puts the gate below ground: the calculator shows a
         // negative R1, no circuit can be built from it.
         {"circuit 3, divider, negative R1", {3, 1, Design::GateDivider, With("n", 20, 2)}, true, false},
-        {"circuit 9, P-channel", {9, 0, Design::Circuit9, With("p", 20, 2, 25)}, true, true},
-        {"circuit 8", {8, 0, Design::Circuit8, With("n", 20, 0, 25)}, true, true},
+        {"circuit 9, P-channel", {9, 0, Design::GateEnhancement, With("p", 20, 2, 25)}, true, true},
+        {"circuit 8", {8, 0, Design::DrainEnhancement, With("n", 20, 0, 25)}, true, true},
         {"negative fgu: no meaningful solution", {1, 0, Design::Source, With("n", -20)}, false, false},
     };
     for (const auto& c : cases) {
         ShellRun run(c.designed.Keys() + "j");
         run.RunToEnd();
         const Program& p = run.program;
-        ASSERT_TRUE(p.finishedDesign.has_value()) << c.what;
-        const FinishedDesign& f = *p.finishedDesign;
+        ASSERT_TRUE(p.learner.finishedDesign.has_value()) << c.what;
+        const FinishedDesign& f = *p.learner.finishedDesign;
         EXPECT_EQ(f.circuitNumber, c.designed.circuit) << c.what;
         EXPECT_EQ(f.variant, c.designed.variant) << c.what;
         EXPECT_EQ(f.pChannel, std::string(c.designed.typed.polarity) == "p") << c.what;
@@ -115,7 +115,7 @@ TEST(FinishedDesign, NoneUntilADesignIsConfirmed) {
     for (const auto& c : cases) {
         ShellRun run(c.keys);
         run.RunToEnd();
-        EXPECT_FALSE(run.program.finishedDesign.has_value()) << c.what;
+        EXPECT_FALSE(run.program.learner.finishedDesign.has_value()) << c.what;
         const NetlistOffer offer = run.backend.OfferedNetlist();
         EXPECT_FALSE(offer.designed) << c.what;
         EXPECT_EQ(offer.text, "") << c.what;
@@ -148,10 +148,10 @@ TEST(FinishedDesign, ALaterEntryWithoutConfirmationLeavesTheLastFinishedOne) {
         ShellRun run(c.keys);
         run.RunToEnd();
         const Program& p = run.program;
-        EXPECT_EQ(p.record.UB, c.record_UB) << c.what;
-        ASSERT_TRUE(p.finishedDesign.has_value()) << c.what;
-        EXPECT_EQ(p.finishedDesign->circuitNumber, 1) << c.what;
-        ExpectSameRecord(p.finishedDesign->record, finished, c.what);
+        EXPECT_EQ(p.learner.record.UB, c.record_UB) << c.what;
+        ASSERT_TRUE(p.learner.finishedDesign.has_value()) << c.what;
+        EXPECT_EQ(p.learner.finishedDesign->circuitNumber, 1) << c.what;
+        ExpectSameRecord(p.learner.finishedDesign->record, finished, c.what);
         EXPECT_EQ(run.backend.OfferedNetlist().text, netlist) << c.what;
     }
 }
@@ -176,11 +176,11 @@ TEST(FinishedDesign, TheNextConfirmedDesignReplacesIt) {
         ShellRun run(c.keys);
         run.RunToEnd();
         const Program& p = run.program;
-        ASSERT_TRUE(p.finishedDesign.has_value()) << c.what;
-        EXPECT_EQ(p.finishedDesign->circuitNumber, c.last.circuit) << c.what;
-        EXPECT_EQ(p.finishedDesign->pChannel, std::string(c.last.typed.polarity) == "p") << c.what;
-        EXPECT_EQ(p.finishedDesign->meaningful, c.meaningful) << c.what;
-        ExpectSameRecord(p.finishedDesign->record, c.last.Record(c.first.Record()), c.what);
+        ASSERT_TRUE(p.learner.finishedDesign.has_value()) << c.what;
+        EXPECT_EQ(p.learner.finishedDesign->circuitNumber, c.last.circuit) << c.what;
+        EXPECT_EQ(p.learner.finishedDesign->pChannel, std::string(c.last.typed.polarity) == "p") << c.what;
+        EXPECT_EQ(p.learner.finishedDesign->meaningful, c.meaningful) << c.what;
+        ExpectSameRecord(p.learner.finishedDesign->record, c.last.Record(c.first.Record()), c.what);
     }
 }
 
@@ -190,7 +190,7 @@ TEST(FinishedDesign, TheOfferEndsWithTheProgram) {
     HeadlessBackend backend;
     {
         Program program(backend, TestFonts());
-        program.finishedDesign = FinishedDesign{1, 0, false, true, kWorkedExample.Record()};
+        program.learner.finishedDesign = FinishedDesign{1, 0, false, true, kWorkedExample.Record()};
         ASSERT_TRUE(backend.OfferedNetlist().designed);
     }
     EXPECT_FALSE(backend.OfferedNetlist().designed);

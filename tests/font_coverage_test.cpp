@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "draw/font_set.h"
-#include "app/screens.h"
+#include "support/drawn_texts.h"
 #include "base/cp437.h"
 #include "support/overlay.h"
 #include "views/result_stage.h"
@@ -89,8 +89,8 @@ TEST_P(FontCoverage, EveryCharacterDrawnHasARealGlyph) {
         EXPECT_TRUE(ok) << "\"" << utf8 << "\" has a character without a CP437 code";
         need(cp437, why);
     };
-    // The screens' registered texts, and the layout copies of screens still to come.
-    for (const std::vector<ScreenText>& texts : {AllScreenTexts(), ScreenLayoutTexts()})
+    // What the tour draws, and the overlay tables' texts.
+    for (const std::vector<ScreenText>& texts : {TourTexts(), ScreenLayoutTexts()})
         for (const ScreenText& text : texts)
             if (static_cast<int>(text.font) == c.font) need_utf8(text.utf8, quoted(text.utf8));
     if (c.font == kGrid)

@@ -16,14 +16,13 @@ namespace {
 
 // The layer a source file or an included header belongs to.
 std::string LayerOf(const std::string& path) {
-    if (path.rfind("calculator/design/", 0) == 0) return "calculator/design";
     const auto slash = path.find('/');
     return slash == std::string::npos ? "" : path.substr(0, slash);  // "" : the entry points
 }
 
 const std::map<std::string, std::set<std::string>>& Allowed() {
     static const std::map<std::string, std::set<std::string>> allowed = [] {
-        const std::set<std::string> kit = {"base", "platform", "draw", "calculator/design", "ui"};
+        const std::set<std::string> kit = {"base", "platform", "draw", "design", "ui"};
         auto with = [&](std::initializer_list<std::string> more) {
             std::set<std::string> s = kit;
             s.insert(more);
@@ -33,7 +32,7 @@ const std::map<std::string, std::set<std::string>>& Allowed() {
             {"base", {"base"}},
             {"platform", {"base", "platform"}},
             {"draw", {"base", "platform", "draw"}},
-            {"calculator/design", {"calculator/design"}},
+            {"design", {"design"}},
             {"ui", kit},
             {"encyclopedia", with({"encyclopedia"})},
             {"calculator", with({"calculator"})},
@@ -63,7 +62,7 @@ TEST(Layers, TheRuleRefusesUpwardIncludes) {
     EXPECT_NE(IncludeProblem("draw/text.cpp", "ui/screen_text.h"), "");
     EXPECT_NE(IncludeProblem("draw/text.cpp", "encyclopedia/fet_symbols.h"), "");
     EXPECT_NE(IncludeProblem("encyclopedia/x.cpp", "catalogue/schematics.h"), "");
-    EXPECT_NE(IncludeProblem("calculator/design/solve.cpp", "ui/program.h"), "");
+    EXPECT_NE(IncludeProblem("design/solve.cpp", "ui/program.h"), "");
     EXPECT_NE(IncludeProblem("platform/platform.cpp", "draw/screen.h"), "");
     EXPECT_NE(IncludeProblem("newfolder/x.cpp", "ui/program.h"), "");
 }

@@ -34,7 +34,6 @@ TEST(MeasuredScreens, AreReachedByTheirLeadAndEndOnThePictureTheProgramShows) {
         EXPECT_TRUE(measured->backend.display().palette == program.backend.display().palette) << run.name;
         EXPECT_EQ(measured->backend.ToneLog(), program.backend.ToneLog()) << run.name;
         if (run.screen == ScreenId::CircuitScreen) {
-            EXPECT_EQ(measured->program.resultMenuKey, "o") << run.name;
             EXPECT_EQ(Count(measured->backend.ToneLog(), kViewsCue), 1u) << run.name << ": the views were not drawn";
         }
     }

@@ -25,7 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "calculator/design/netlist.h"
+#include "catalogue/circuit_screen.h"
+#include "design/netlist.h"
 #include "support/ngspice_run.h"
 #include "support/temp_dir.h"
 #include "support/typed_design.h"
@@ -60,21 +61,21 @@ int CircuitNumber(Design d, Type type) {
         case Design::DrainDivider: return 2 + depletion;
         case Design::Gate:
         case Design::GateDivider: return 3 + depletion;
-        case Design::Circuit7: return 7;
-        case Design::Circuit8: return 8;
-        case Design::Circuit9: return 9;
+        case Design::SourceEnhancement: return 7;
+        case Design::DrainEnhancement: return 8;
+        case Design::GateEnhancement: return 9;
     }
     return 0;
 }
 
 int Variant(Design d) { return d == Design::DrainDivider || d == Design::GateDivider ? 1 : 0; }
 
-bool IsDrain(Design d) { return d == Design::Drain || d == Design::DrainDivider || d == Design::Circuit8; }
+bool IsDrain(Design d) { return d == Design::Drain || d == Design::DrainDivider || d == Design::DrainEnhancement; }
 
 FinishedDesign Finish(const Case& c) {
     Typed typed = c.typed;
     typed.polarity = c.p ? "p" : "n";
-    const Solution solution = Solve(c.design, Enter(c.design, typed));
+    const Solution solution = SolveDesign(c.design, Enter(c.design, typed));
     return {CircuitNumber(c.design, c.type), Variant(c.design), c.p, solution.Meaningful(), solution.record};
 }
 
@@ -97,13 +98,13 @@ struct PotentialFields {
 
 constexpr PotentialFields kPotentialFields[] = {
     {Design::Source, &DesignRecord::UD0, &DesignRecord::Ugs, nullptr},
-    {Design::Circuit7, &DesignRecord::UD0, nullptr, &DesignRecord::UG0},
+    {Design::SourceEnhancement, &DesignRecord::UD0, nullptr, &DesignRecord::UG0},
     {Design::Drain, &DesignRecord::UB, &DesignRecord::US0, &DesignRecord::UG0},
     {Design::DrainDivider, &DesignRecord::UB, &DesignRecord::US0, &DesignRecord::UG0},
-    {Design::Circuit8, &DesignRecord::UB, &DesignRecord::US0, &DesignRecord::UG0},
+    {Design::DrainEnhancement, &DesignRecord::UB, &DesignRecord::US0, &DesignRecord::UG0},
     {Design::Gate, &DesignRecord::UD0, &DesignRecord::US0, nullptr},
     {Design::GateDivider, &DesignRecord::UD0, &DesignRecord::US0, &DesignRecord::UG0},
-    {Design::Circuit9, &DesignRecord::UD0, &DesignRecord::US0, &DesignRecord::UG0},
+    {Design::GateEnhancement, &DesignRecord::UD0, &DesignRecord::US0, &DesignRecord::UG0},
 };
 
 Potentials Designed(Design d, const DesignRecord& r) {
@@ -137,7 +138,7 @@ Complex FullGain(Design d, const DesignRecord& r, double f) {
             const Complex Zs = Rs / (1.0 + jw * Rs * static_cast<double>(r.Cs));
             return -g * Ra * (Rg / (Rg + Zck)) / (1.0 + g * Zs + (Ra + Zs) * gr);
         }
-        case Design::Circuit7: {
+        case Design::SourceEnhancement: {
             // Source on ground: −S·(Ra ║ rDS) behind the high-pass Ck, R1 ║ Rg.
             const double Rp = Parallel(R1, Rg);
             return -g * Parallel(Ra, rDS) * (Rp / (Rp + Zck));
@@ -154,14 +155,14 @@ Complex FullGain(Design d, const DesignRecord& r, double f) {
             return uG * (g + a * T) / D;
         }
         case Design::DrainDivider:
-        case Design::Circuit8: {
+        case Design::DrainEnhancement: {
             // S/(S + 1/rDS + 1/Ra) behind the high-pass Ck, R1 ║ Rg.
             const double Rp = Parallel(R1, Rg);
             return g / (g + gr + 1 / Ra) * (Rp / (Rp + Zck));
         }
         case Design::Gate:
         case Design::GateDivider:
-        case Design::Circuit9: {
+        case Design::GateEnhancement: {
             // The gate is at signal ground (no gate current), u1 reaches the
             // source through Ck; uD = (S + 1/rDS)·(Ra ║ rDS)·uS and the FET
             // takes (S + 1/rDS)/(1 + Ra/rDS) from the source node beside Rs.
@@ -177,7 +178,7 @@ Complex FullGain(Design d, const DesignRecord& r, double f) {
 double TextbookGain(Design d, const DesignRecord& r) { return IsDrain(d) ? 1.0 : static_cast<double>(r.vu); }
 
 // 180° for the source circuits, which invert; 0° for drain and gate.
-double NominalPhase(Design d) { return d == Design::Source || d == Design::Circuit7 ? kPiD : 0; }
+double NominalPhase(Design d) { return d == Design::Source || d == Design::SourceEnhancement ? kPiD : 0; }
 
 // What the textbook gain leaves out, as relative bounds at f:
 // - midBand, with every capacitor a short:
@@ -201,13 +202,13 @@ Omitted WhatTextbookLeavesOut(Design d, const DesignRecord& r, double f) {
     const double degeneration = (g + 1 / rDS) * r.Rs * k / 10;
     switch (d) {
         case Design::Source: return {0, k + degeneration};
-        case Design::Circuit7: return {0, 1.01 * k};
+        case Design::SourceEnhancement: return {0, 1.01 * k};
         case Design::Drain: return {1 / (g * Parallel(Ra, rDS)), k * (1 + Ra / rDS) + degeneration};
         case Design::DrainDivider:
-        case Design::Circuit8: return {1 / (g * Parallel(Ra, rDS)), 1.01 * k};
+        case Design::DrainEnhancement: return {1 / (g * Parallel(Ra, rDS)), 1.01 * k};
         case Design::Gate:
         case Design::GateDivider:
-        case Design::Circuit9: return {1 / (g * rDS), k * (1 + r.reing_Ohm / rDS)};
+        case Design::GateEnhancement: return {1 / (g * rDS), k * (1 + r.reing_Ohm / rDS)};
     }
     return {kUndefined, kUndefined};
 }
@@ -215,10 +216,10 @@ Omitted WhatTextbookLeavesOut(Design d, const DesignRecord& r, double f) {
 FrequencyVariant CurveOf(Design d) {
     switch (d) {
         case Design::Source: return FrequencyVariant::Source;
-        case Design::Circuit7: return FrequencyVariant::EnhancementSource;
+        case Design::SourceEnhancement: return FrequencyVariant::EnhancementSource;
         case Design::Drain:
         case Design::DrainDivider:
-        case Design::Circuit8: return FrequencyVariant::Drain;
+        case Design::DrainEnhancement: return FrequencyVariant::Drain;
         default: return FrequencyVariant::Gate;
     }
 }
@@ -310,9 +311,9 @@ std::vector<Case> WorkedExamples() {
         {"DrainDivider", Design::DrainDivider, Typed{.resistor = 1000}},
         {"GateBasic", Design::Gate, Typed{.op = 10, .resistor = 1000}},
         {"GateDivider", Design::GateDivider, Typed{.Ugs = 2, .URs = 6, .resistor = 1000}},
-        {"Source", Design::Circuit7, Typed{.Ugs = 2, .S = 25, .resistor = 500}},
-        {"Drain", Design::Circuit8, Typed{.op = 10, .S = 25, .resistor = 1000}},
-        {"Gate", Design::Circuit9, Typed{.Ugs = 2, .URs = 2, .S = 25, .resistor = 1000}},
+        {"Source", Design::SourceEnhancement, Typed{.Ugs = 2, .S = 25, .resistor = 500}},
+        {"Drain", Design::DrainEnhancement, Typed{.op = 10, .S = 25, .resistor = 1000}},
+        {"Gate", Design::GateEnhancement, Typed{.Ugs = 2, .URs = 2, .S = 25, .resistor = 1000}},
     };
     std::vector<Case> cases;
     for (const Example& e : examples) {
@@ -335,7 +336,7 @@ std::vector<Case> SmallRdsDesigns() {
     return {{"SmallRdsSourceN", Design::Source, Type::Junction, false, Typed{.rDS = 3}},
             {"SmallRdsDrainDividerP", Design::DrainDivider, Type::Depletion, true, Typed{.rDS = 4, .resistor = 1000}},
             {"SmallRdsGateBasicN", Design::Gate, Type::Depletion, false, Typed{.op = 10, .rDS = 4, .resistor = 1000}},
-            {"SmallRdsCircuit9P", Design::Circuit9, Type::Enhancement, true,
+            {"SmallRdsCircuit9P", Design::GateEnhancement, Type::Enhancement, true,
              Typed{.Ugs = 2, .URs = 2, .S = 25, .rDS = 4, .resistor = 1000}}};
 }
 
@@ -363,8 +364,8 @@ std::vector<Case> RandomDesigns() {
     };
     const Family families[] = {{"Source", Design::Source},         {"DrainBasic", Design::Drain},
                                {"DrainDivider", Design::DrainDivider}, {"GateBasic", Design::Gate},
-                               {"GateDivider", Design::GateDivider}, {"Circuit7", Design::Circuit7},
-                               {"Circuit8", Design::Circuit8},     {"Circuit9", Design::Circuit9}};
+                               {"GateDivider", Design::GateDivider}, {"Circuit7", Design::SourceEnhancement},
+                               {"Circuit8", Design::DrainEnhancement},     {"Circuit9", Design::GateEnhancement}};
     Dice dice(20261223);
     std::vector<Case> cases;
     for (const Family& family : families) {
@@ -384,13 +385,13 @@ std::vector<Case> RandomDesigns() {
             bool sound = !enhancement || Ugs > room;
             switch (family.design) {
                 case Design::Source:
-                case Design::Circuit7:
+                case Design::SourceEnhancement:
                     t.op = dice.Tenth(0.3 * UB, 0.7 * UB);  // UD0
                     sound = sound && t.op - (enhancement ? 0 : Ugs) > room;
                     break;
                 case Design::Drain:
                 case Design::DrainDivider:
-                case Design::Circuit8:
+                case Design::DrainEnhancement:
                     t.op = dice.Tenth(0.3 * UB, 0.7 * UB);  // US0
                     sound = sound && UB - t.op > room &&
                             (enhancement ? t.op + Ugs < UB - 0.5 : t.op - Ugs > 0.5);
@@ -400,7 +401,7 @@ std::vector<Case> RandomDesigns() {
                     sound = sound && t.op > room && UB - t.op - Ugs > 0.5;
                     break;
                 case Design::GateDivider:
-                case Design::Circuit9:
+                case Design::GateEnhancement:
                     t.URs = enhancement ? dice.Tenth(1, 3) : dice.Tenth(Ugs + 0.5, Ugs + 4);
                     t.op = dice.Tenth(0.3 * (UB - t.URs), 0.6 * (UB - t.URs));  // UDS
                     sound = sound && t.op > room && UB - t.URs - t.op > 0.5 &&
@@ -441,11 +442,13 @@ double Number(const std::string& word) {
     return plain ? value : kUndefined;
 }
 
+// The circuit screen's title with the channel in its blanks.
 std::string Title(int circuit, bool p) {
-    const char* families[] = {"Source-Schaltung", "Drain-Schaltung", "Gate-Schaltung"};
-    const char* types[] = {"Sperrschicht-FET", "MOS-Verarmungs-FET", "MOS-Anreicherungs-FET"};
-    return std::string(families[(circuit - 1) % 3]) + " mit einem " + (p ? "P" : "N") + "-Kanal-" +
-           types[(circuit - 1) / 3];
+    std::string title(CircuitTitles()[RowOf(CircuitNumbered(circuit))].title.utf8);
+    const std::string blanks = "einem     Kanal-";
+    const auto at = title.find(blanks);
+    if (at == std::string::npos) return "no blanks for the channel in " + title;
+    return title.replace(at, blanks.size(), std::string("einem ") + (p ? "P" : "N") + "-Kanal-");
 }
 
 // The parts of each circuit and the record fields their values come from.
@@ -460,12 +463,12 @@ std::vector<PartOf> PartsOf(Design d) {
         case Design::Source:
         case Design::Drain:
             return {{"RA", &R::Ra}, {"RS", &R::Rs}, {"CS", &R::Cs}, {"RG", &R::Rg_Ohm}, {"CK", &R::Ck}};
-        case Design::Circuit7: return {{"RA", &R::Ra}, {"R1", &R::R1}, {"RG", &R::Rg_Ohm}, {"CK", &R::Ck}};
+        case Design::SourceEnhancement: return {{"RA", &R::Ra}, {"R1", &R::R1}, {"RG", &R::Rg_Ohm}, {"CK", &R::Ck}};
         case Design::DrainDivider:
-        case Design::Circuit8: return {{"RA", &R::Ra}, {"R1", &R::R1}, {"RG", &R::Rg_Ohm}, {"CK", &R::Ck}};
+        case Design::DrainEnhancement: return {{"RA", &R::Ra}, {"R1", &R::R1}, {"RG", &R::Rg_Ohm}, {"CK", &R::Ck}};
         case Design::Gate: return {{"RA", &R::Ra}, {"RS", &R::Rs}, {"RG", &R::Rg_Ohm}, {"CG", &R::Cg}, {"CK", &R::Ck}};
         case Design::GateDivider:
-        case Design::Circuit9:
+        case Design::GateEnhancement:
             return {{"RA", &R::Ra}, {"RS", &R::Rs}, {"R1", &R::R1}, {"RG", &R::Rg_Ohm}, {"CG", &R::Cg}, {"CK", &R::Ck}};
     }
     return {};
@@ -510,7 +513,7 @@ TEST_P(NetlistOfDesign, IsPlainAsciiWithOneElementALine) {
     EXPECT_EQ(tail[1], ".ac dec 181 10 100k");
     EXPECT_EQ(tail[3], ".end");
 
-    const bool jfet = design.circuitNumber <= 3;
+    const bool jfet = CircuitNumbered(design.circuitNumber).fet == Fet::Junction;
     std::map<std::string, std::vector<std::string>> elements;
     std::string model;
     for (const std::string& line : lines) {
@@ -587,7 +590,7 @@ TEST_P(NetlistOfDesign, IsPlainAsciiWithOneElementALine) {
     const double vto = parameters["VTO"];
     if (jfet) {
         EXPECT_LT(vto, 0);
-    } else if (design.circuitNumber <= 6) {
+    } else if (CircuitNumbered(design.circuitNumber).fet == Fet::Depletion) {
         EXPECT_LT(c.p ? -vto : vto, 0) << "a depletion type";
     } else {
         EXPECT_GT(c.p ? -vto : vto, 0) << "an enhancement type";
@@ -672,7 +675,7 @@ TEST_P(NetlistOfDesign, HasTheLowerCutOffOfItsCircuit) {
         EXPECT_NEAR(simulated / formula, 1, 0.01) << simulated << " Hz against " << formula << " Hz";
     }
     const bool ownInput =
-        c.design == Design::DrainDivider || c.design == Design::Circuit8 || c.design == Design::Circuit7;
+        c.design == Design::DrainDivider || c.design == Design::DrainEnhancement || c.design == Design::SourceEnhancement;
     if (ownInput) {
         EXPECT_NEAR(simulated / r.fgu, 1, 0.02) << simulated << " Hz against fgu " << r.fgu;
         EXPECT_NEAR(simulated / program, 1, 0.03) << simulated << " Hz against the curve's " << program;
@@ -711,7 +714,7 @@ void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 
 const Case kSource{"", Design::Source, Type::Junction, false, Typed{}};
 const Case kGateDivider{"", Design::GateDivider, Type::Depletion, true, Typed{.Ugs = 2, .URs = 6, .resistor = 1000}};
-const Case kCircuit7{"", Design::Circuit7, Type::Enhancement, false, Typed{.Ugs = 2, .S = 25, .resistor = 500}};
+const Case kCircuit7{"", Design::SourceEnhancement, Type::Enhancement, false, Typed{.Ugs = 2, .S = 25, .resistor = 500}};
 
 const Refusal kRefusals[] = {
     {"NotMeaningful", kSource, [](FinishedDesign& d) { d.meaningful = false; }, "sinnvolle"},
@@ -731,7 +734,7 @@ const Refusal kRefusals[] = {
     // = 1.14 V of overdrive out of pinch-off.
     {"NotPinchedOff", {"", Design::Source, Type::Junction, false, Typed{.op = 3.5f}}, nullptr, "UDS"},
     // 2·ID/S = 2.67 V above Ugs 2 V: the threshold would be below zero.
-    {"EnhancementBelowThreshold", {"", Design::Circuit7, Type::Enhancement, false,
+    {"EnhancementBelowThreshold", {"", Design::SourceEnhancement, Type::Enhancement, false,
                                    Typed{.Ugs = 2, .S = 1.5f, .resistor = 500}}, nullptr, "Anreicherungs-FET"},
     {"NoCircuitZero", kSource, [](FinishedDesign& d) { d.circuitNumber = 0; }, "Schaltung"},
     {"NoCircuitTen", kSource, [](FinishedDesign& d) { d.circuitNumber = 10; }, "Schaltung"},
@@ -764,7 +767,7 @@ TEST(NetlistEdges, JustPinchedOffAndJustEnhancementAreMade) {
     // UDS 1.2 V against 2·ID/S = 1.14 V.
     EXPECT_TRUE(MakeNetlist(Finish({"", Design::Source, Type::Junction, false, Typed{.op = 4.2f}})).made());
     // 2·ID/S = 1.9 V below Ugs 2 V.
-    EXPECT_TRUE(MakeNetlist(Finish({"", Design::Circuit7, Type::Enhancement, false,
+    EXPECT_TRUE(MakeNetlist(Finish({"", Design::SourceEnhancement, Type::Enhancement, false,
                                     Typed{.Ugs = 2, .S = 2.1f, .resistor = 500}}))
                     .made());
 }

@@ -30,7 +30,9 @@
 #include "encyclopedia/jfet_page.h"
 #include "platform/display.h"
 #include "support/fixture_font.h"
+#include "support/drawn_texts.h"
 #include "support/overlay.h"
+#include "support/typed_design.h"
 #include "ui/frame.h"
 #include "views/frequency_response.h"
 #include "views/result_menu.h"
@@ -247,8 +249,8 @@ std::vector<OverlayRow> SignalViewRows() {
     const std::span<const ScreenText> result = ResultMenuLegend();
     const std::span<const ScreenText> after = AfterViewsLegend();
     const std::span<const ScreenText> axis = FrequencyResponseLabels();
-    const std::span<const ScreenText> lagging = PhaseLabels(1);
-    const std::span<const ScreenText> leading = PhaseLabels(2);
+    const std::span<const ScreenText> lagging = PhaseLabels(Stage::Source);
+    const std::span<const ScreenText> leading = PhaseLabels(Stage::Drain);
     const ScreenText prompt = ResultMenuPrompt();
     const ScreenText mark{466, 555, Menu, 1, "V 99.99.99"};
     return {
@@ -290,7 +292,7 @@ const char* KeptName(std::string name) {
 }
 
 const std::vector<FilledText>& SourceFilled() {
-    static const std::vector<FilledText> filled = SourceSolutionTexts(SolveSourceCircuit(SourceSampleDesign()));
+    static const std::vector<FilledText> filled = SourceSolutionTexts(SolveSourceCircuit(Enter(Design::Source, Typed{})));
     return filled;
 }
 
@@ -327,7 +329,7 @@ std::vector<OverlayRow> SourceHeaderRows() {
     for (const auto& f : fields) {
         for (const char* polarity : {"n", "p"}) {
             if (!f.bothChannels && polarity[0] == 'p') continue;
-            kept.push_back(HeaderTextOf({1, 0, polarity}, f.field, SourceSampleDesign()));
+            kept.push_back(HeaderTextOf({1, 0, polarity}, f.field, Enter(Design::Source, Typed{})));
             const ScreenText& line = kept.back().y == lines[0].y ? lines[0] : lines[1];
             const std::string suffix = f.bothChannels ? (polarity[0] == 'n' ? "_N" : "_P") : "";
             rows.push_back({KeptName("Source_" + std::string(f.name) + suffix), line, kept.back().Row()});
@@ -664,22 +666,23 @@ std::vector<ScreenText> SolutionTexts() {
     return texts;
 }
 
+// The widest texts the signal views compose, at the highest places they
+// can take (a level at the top of the plot), and the longest version mark:
+// the tour draws other values in other places.
+constexpr ScreenText kComposedExtremes[] = {
+    {177, 458, Label, 1, "UB=+20.0V"},          {177, 458, Label, 1, "UB=-20.0V"},
+    {177, 530, Label, 1, "max. u2=20.0Vss"},    {288, 530, Label, 1, "max. u1=1250mVss"},
+    {288, 530, Label, 1, "max. u1=--.-Vss"},    {298, 468, Label, 1, "Anzeigeverstärkung u1: x 20"},
+    {186, 462, Label, 1, "UD0=-10.0V"},         {186, 462, Label, 1, "US0=+10.0V"},
+    {186, 575, Label, 1, "UG0"},                {186, 608, Label, 1, "13.0V"},
+    {186, 613, Label, 1, "US0"},                {466, 555, Menu, 1, "V 99.99.99"},
+};
+
 TEST(TextPlacement, EveryTextStaysOnTheScreen) {
     std::vector<ScreenText> texts = ScreenLayoutTexts();
-    for (const ScreenText& t : AllScreenTexts()) texts.push_back(t);
-    for (const ScreenText& text : texts) {
-        // The phase scale's "-180°" stands where it is placed: the blank
-        // columns of its "°" pass the right edge, its ink ends on the
-        // outline at x 639.
-        if (text.utf8 == "-180°" && text.x == 608) {
-            const auto ink = Screen().Ink(text);
-            ASSERT_TRUE(ink);
-            EXPECT_LE(ink->right, frame::kRight) << text << " ink " << *ink;
-            continue;
-        }
-        EXPECT_TRUE(Screen().OnScreen(text)) << text << " ends at x " << text.x + Screen().Width(text) << ", y "
-                                             << text.y + Screen().CellHeight(text.font);
-    }
+    texts.insert(texts.end(), TourTexts().begin(), TourTexts().end());
+    texts.insert(texts.end(), std::begin(kComposedExtremes), std::end(kComposedExtremes));
+    for (const ScreenText& text : texts) EXPECT_EQ(PlacementProblem(text), "");
 }
 
 TEST(TextPlacement, WorkedSolutionsStayLeftOfThePanels) {

@@ -10,6 +10,8 @@
 
 #include "app/screens.h"
 #include "app/shell.h"
+#include "support/probe.h"
+#include "support/drawn_texts.h"
 #include "support/shell_fixture.h"
 #include "ui/frame.h"
 #include "ui/scoped.h"
@@ -25,8 +27,7 @@ TEST(ScopedState, AThrowThroughEachGuardLeavesTheStateAsItWas) {
     ShellRun run;
     Program& p = run.program;
     p.colours.fgWhite = 8;
-    p.screen.originX = 3;
-    p.screen.originY = 4;
+    const ScopedOrigin outer(p.screen, 3, 4);
     p.platform.ArmTrap(TrapKey::F1);
     p.platform.DisarmTrap(TrapKey::F2);
     EXPECT_THROW(
@@ -35,16 +36,41 @@ TEST(ScopedState, AThrowThroughEachGuardLeavesTheStateAsItWas) {
             const ScopedOrigin origin(p.screen, 428, 3);
             const ScopedTrapsDisarmed notes_keys(p.platform, {TrapKey::F1, TrapKey::F2});
             EXPECT_EQ(p.colours.fgWhite, 15);
-            EXPECT_EQ(p.screen.originX, 428);
+            EXPECT_EQ(p.screen.origin().x, 428);
             EXPECT_FALSE(p.platform.TrapArmed(TrapKey::F1));
             throw Abandon();
         },
         Abandon);
     EXPECT_EQ(p.colours.fgWhite, 8);
-    EXPECT_EQ(p.screen.originX, 3);
-    EXPECT_EQ(p.screen.originY, 4);
+    EXPECT_EQ(p.screen.origin().x, 3);
+    EXPECT_EQ(p.screen.origin().y, 4);
     EXPECT_TRUE(p.platform.TrapArmed(TrapKey::F1));
     EXPECT_FALSE(p.platform.TrapArmed(TrapKey::F2)) << "a trap that was not armed stays disarmed";
+}
+
+// Every primitive and the text kit draw from the origin: the same
+// drawing inside a ScopedOrigin is the one outside it moved by the origin.
+TEST(ScopedState, PrimitivesAndTextsDrawFromTheOrigin) {
+    ShellRun moved_run, plain_run;
+    const auto draw = [](Program& p, int dx, int dy) {
+        const auto x = static_cast<float>(dx), y = static_cast<float>(dy);
+        p.screen.Line(x + 10, y + 10, x + 40, y + 25, 15);
+        p.screen.Box(x + 50, y + 5, x + 70, y + 30, 14);
+        p.screen.FillBox(x + 75, y + 5, x + 90, y + 20, 13);
+        p.screen.Circle(x + 110, y + 20, 9, 12);
+        p.screen.Arc(x + 140, y + 20, 9, 0, 2, 11);
+        p.screen.SetPoint(x + 160, y + 7, 10);
+        p.screen.Fill(x + 110, y + 20, 9, 12);
+        DrawText(p, {dy + 40, dx + 10, FontId::Label, 1, "Ra=1kΩ"}, 15);
+        p.text.TextOutCp437(dy + 55, dx + 10, 14, FontId::Menu, 1, "j");
+    };
+    {
+        const ScopedOrigin origin(moved_run.program.screen, 200, 300);
+        draw(moved_run.program, 0, 0);
+    }
+    draw(plain_run.program, 200, 300);
+    EXPECT_GT(CountColour(plain_run.pixels(), 15, Corners(200, 300, 639, 479)), 20);
+    EXPECT_TRUE(moved_run.pixels() == plain_run.pixels());
 }
 
 TEST(ScopedState, NotesPanelLeftByTheEndOfInputRearmsItsKeys) {
@@ -61,7 +87,7 @@ TEST(ScreenLoop, ATransferUnwindsToTheLoopAndContinuesThere) {
     run.backend.ArmTrap(TrapKey::F10);
     run.backend.SetTrapHandler(TrapKey::F10, [] { throw ScreenTransfer(ScreenId::ConfirmExit); });
     run.RunToEnd();
-    EXPECT_EQ(run.program.exitKey, "j");
+    // "j" answered the exit question: its closing tones.
     EXPECT_EQ(run.backend.ToneLog(), "698 3\n440 3\n1046 5\n1046 3\n440 3\n698 5\n");
 }
 
@@ -72,7 +98,11 @@ TEST(ScreenLoop, ThousandsOfTransfersDoNotGrowTheStack) {
     run.backend.ArmTrap(TrapKey::F10);
     run.backend.SetTrapHandler(TrapKey::F10, [] { throw ScreenTransfer(ScreenId::ConfirmExit); });
     run.RunToEnd();  // would overflow the stack if each transfer nested a call
-    EXPECT_EQ(run.program.exitKey, "j");
+    // "j" answered the last exit question: its closing tones end the log.
+    const std::string tones = run.backend.ToneLog();
+    const std::string closing = "1046 3\n440 3\n698 5\n";
+    ASSERT_GE(tones.size(), closing.size());
+    EXPECT_EQ(tones.substr(tones.size() - closing.size()), closing);
 }
 
 TEST(ScreenRegistry, EachIdIsRegisteredOnceWithARunFunctionAndAName) {
@@ -90,8 +120,8 @@ TEST(ScreenRegistry, EachIdIsRegisteredOnceWithARunFunctionAndAName) {
         EXPECT_TRUE(ids.count(static_cast<ScreenId>(id))) << "screen id " << id << " is not registered";
 }
 
-TEST(ScreenRegistry, TextsOfEveryScreenAreCollected) {
-    const std::vector<ScreenText> texts = AllScreenTexts();
+TEST(ScreenRegistry, TheTourDrawsTheShellsPanelsAndPrompts) {
+    const std::vector<ScreenText>& texts = TourTexts();
     auto has = [&](std::string_view utf8) {
         for (const ScreenText& t : texts)
             if (t.utf8 == utf8) return true;

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/design/netlist.h"
+#include "design/netlist.h"
 #include "platform/image/png.h"
 #include "platform/sdl/sdl_backend.h"
 #include "support/shell_fixture.h"
@@ -361,8 +361,8 @@ TEST_F(SdlNetlistTest, F9SavesTheProgramsLastFinishedDesign) {
     EXPECT_EQ(Shots(), std::vector<std::string>{});
     EXPECT_EQ(Title(), kPlainTitle);
 
-    const FinishedDesign design{1, 0, false, true, Solve(Design::Source, Enter(Design::Source, Typed{})).record};
-    program.finishedDesign = design;
+    const FinishedDesign design{1, 0, false, true, SolveDesign(Design::Source, Enter(Design::Source, Typed{})).record};
+    program.learner.finishedDesign = design;
     PressF9Between();
     const std::vector<std::string> files = Shots();
     ASSERT_EQ(files.size(), 1u);
@@ -371,7 +371,7 @@ TEST_F(SdlNetlistTest, F9SavesTheProgramsLastFinishedDesign) {
 
     FinishedDesign meaningless = design;
     meaningless.meaningful = false;
-    program.finishedDesign = meaningless;
+    program.learner.finishedDesign = meaningless;
     PressF9Between();
     EXPECT_EQ(Title(), kNetlistFailed + MakeNetlist(meaningless).refusal);
     EXPECT_EQ(Shots().size(), 1u);

@@ -11,6 +11,7 @@
 #include "app/main_menu.h"
 #include "ui/frame.h"
 #include "platform/image/png.h"
+#include "platform/wait_for_key.h"
 #include "support/probe.h"
 #include "support/shell_fixture.h"
 #include "support/temp_dir.h"
@@ -60,15 +61,11 @@ TEST(MainMenu, KeyIsTakenAtTheStartOfABlinkAndShownForHalfASecond) {
     EXPECT_NEAR(run.backend.Now(), 2.1, 1e-9);
 }
 
-TEST(MainMenu, ResetsOriginAndVariantEachTimeItIsDrawn) {
+TEST(MainMenu, ResetsTheVariantEachTimeItIsDrawn) {
     ShellRun run("x");
-    run.program.screen.originX = 100;
-    run.program.screen.originY = 50;
-    run.program.designVariant = 1;
+    run.program.learner.variant = 1;
     RunScreen(ScreenId::MainMenu, run.program);
-    EXPECT_EQ(run.program.screen.originX, 0);
-    EXPECT_EQ(run.program.screen.originY, 0);
-    EXPECT_EQ(run.program.designVariant, 0);
+    EXPECT_EQ(run.program.learner.variant, 0);
 }
 
 TEST(MainMenu, EnterEchoesGlyph13) {
@@ -86,19 +83,23 @@ TEST(MainMenu, EnterEchoesGlyph13) {
 }
 
 TEST(ChannelPrompt, TakesOnlyLowerCaseNAndP) {
+    // Each from either channel: a wrong key leaves the channel chosen before.
     const struct {
         const char* script;
         ScreenId next;
-        const char* prefix;
+        const char* prefix;  // nullptr: the channel before
     } cases[] = {
         {"n", ScreenId::CircuitOverview, "N-"}, {"p", ScreenId::CircuitOverview, "P-"},
-        {"N", ScreenId::MainMenu, ""},          {"P", ScreenId::MainMenu, ""},
-        {"<Enter>", ScreenId::MainMenu, ""},    {"x", ScreenId::MainMenu, ""},
+        {"N", ScreenId::MainMenu, nullptr},     {"P", ScreenId::MainMenu, nullptr},
+        {"<Enter>", ScreenId::MainMenu, nullptr}, {"x", ScreenId::MainMenu, nullptr},
     };
     for (const auto& c : cases) {
-        ShellRun run(c.script);
-        EXPECT_EQ(RunScreen(ScreenId::AskChannel, run.program), c.next) << c.script;
-        EXPECT_EQ(run.program.channelPrefix, c.prefix) << c.script;
+        for (const Channel before : {Channel::N, Channel::P}) {
+            ShellRun run(c.script);
+            run.program.learner.channel = before;
+            EXPECT_EQ(RunScreen(ScreenId::AskChannel, run.program), c.next) << c.script;
+            EXPECT_EQ(PrefixOf(run.program.learner.channel), c.prefix ? c.prefix : PrefixOf(before)) << c.script;
+        }
     }
 }
 
@@ -229,7 +230,7 @@ TEST(Notes, TheOtherNotesKeySwitchesAndAnyKeyCloses) {
     const std::string shot = dir.File("printing.png");
     ShellRun run("<F1><F2><shot " + shot + ">kx");
     EXPECT_EQ(RunScreen(ScreenId::MainMenu, run.program), ScreenId::MainMenu);
-    EXPECT_EQ(run.program.menuKey, "x");
+    EXPECT_THROW(WaitForKey(run.program.platform), InputEnded) << "\"k\" closed the notes, the menu took \"x\"";
     // The printing notes were up: their commands are blue.
     const RgbImage printing = ReadPng(shot);
     int blue = 0;
@@ -241,7 +242,7 @@ TEST(Notes, TheOtherNotesKeySwitchesAndAnyKeyCloses) {
 TEST(Notes, TheSameNotesKeyClosesThePanel) {
     ShellRun run("<F1><F1>x");
     EXPECT_EQ(RunScreen(ScreenId::MainMenu, run.program), ScreenId::MainMenu);
-    EXPECT_EQ(run.program.menuKey, "x");
+    EXPECT_THROW(WaitForKey(run.program.platform), InputEnded) << "the second F1 closed the notes, the menu took \"x\"";
     EXPECT_TRUE(run.backend.TrapArmed(TrapKey::F1));
     EXPECT_TRUE(run.backend.TrapArmed(TrapKey::F2));
 }
@@ -283,7 +284,8 @@ TEST(Shell, ThousandsOfMenuRoundTripsRunInOneLoop) {
 TEST(Shell, ExitConfirmedEndsTheRun) {
     ShellRun run("<Enter>j");
     run.RunToEnd();
-    EXPECT_EQ(run.program.exitKey, "j");
+    // "j" plays the closing tones; any other key would end without them.
+    EXPECT_EQ(run.backend.ToneLog(), "698 3\n440 3\n1046 5\n1046 3\n440 3\n698 5\n");
 }
 
 }  // namespace

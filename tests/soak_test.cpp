@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "base/cp437.h"
+#include "support/drawn_texts.h"
 #include "support/heap_bytes.h"
 #include "support/sampling_backend.h"
 #include "support/shell_fixture.h"
@@ -38,13 +40,13 @@ std::vector<std::string> WorkedExamples() {
         const char* way;
         Design design;
     } examples[] = {{"sn1", Design::Source}, {"sp<Right>2", Design::DrainDivider}, {"sn3", Design::Gate},
-                    {"sp<Right>6", Design::GateDivider}, {"sn9", Design::Circuit9}};
+                    {"sp<Right>6", Design::GateDivider}, {"sn9", Design::GateEnhancement}};
     std::vector<std::string> keys;
     for (const auto& e : examples) {
         Typed typed;
         typed.polarity = e.way[1] == 'n' ? "n" : "p";
-        if (e.design == Design::GateDivider || e.design == Design::Circuit9) typed.URs = 2;
-        if (e.design == Design::Circuit9) typed.S = 25;
+        if (e.design == Design::GateDivider || e.design == Design::GateEnhancement) typed.URs = 2;
+        if (e.design == Design::GateEnhancement) typed.S = 25;
         keys.push_back(e.way + KeysOf(e.design, typed) + "jo");
     }
     return keys;
@@ -165,6 +167,9 @@ struct SoakResult {
     long keys_read = 0;
     long beeps = 0;
     long view_cues = 0;
+    long texts_drawn = 0;
+    long wrong_texts = 0;
+    std::string first_wrong_text;  // the first text with a character its font has no glyph for
     std::vector<KeySample> peaks;
 };
 
@@ -181,6 +186,17 @@ SoakResult Soak(std::uint32_t seed, long keys) {
     StartUp(program);
     learner.SetStackBase(__builtin_frame_address(0));
     SoakResult result;
+    // Every character drawn has a glyph in its font, whatever was typed;
+    // checked as it is drawn and not kept, so the heap stays as flat as
+    // without the watch. (Where the screens' texts stand is the tour's
+    // check: values typed huge may run past the edge, clipped.)
+    const TextWatch check = [&result](const DrawnText& t) {
+        ++result.texts_drawn;
+        std::string why = GlyphProblem(t.font, t.cp437);
+        if (!why.empty() && result.wrong_texts++ == 0) result.first_wrong_text = why + " in \"" + Utf8FromCp437(t.cp437) + "\"";
+    };
+    program.text.Watch(check);
+    program.grid.Watch(check);
     for (;;) {
         try {
             RunScreens(program, ScreenId::MainMenu);
@@ -220,6 +236,8 @@ TEST(Soak, RandomKeysDriveEveryScreenWithoutACrashAHangOrGrowth) {
     // just the menus: the result menu beeps, the views open with their cue.
     EXPECT_GT(run.beeps, 0) << "seed " << seed << ": no result menu";
     EXPECT_GT(run.view_cues, 0) << "seed " << seed << ": no signal views";
+    EXPECT_GT(run.texts_drawn, 0);
+    EXPECT_EQ(run.wrong_texts, 0) << "seed " << seed << ": " << run.first_wrong_text;
     EXPECT_EQ(GrowthBetweenHalves(run.peaks, kFlat), "")
         << "seed " << seed << ", " << run.keys_read << " keys read\n" << Profile(run.peaks);
     std::cout << "[ soak     ] seed " << seed << ": " << run.keys_pressed << " keys pressed, " << run.keys_read

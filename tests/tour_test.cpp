@@ -26,14 +26,12 @@ TEST_P(Tour, FromTheMainMenuThroughTheViewsBackToTheMainMenu) {
     ShellRun run(script);
     run.RunToEnd();
     const Program& p = run.program;
-    EXPECT_EQ(p.circuitNumber, c.circuit);
-    EXPECT_EQ(p.designVariant, 0) << "the main menu was drawn again";
-    EXPECT_EQ(p.confirmKey, "j");
-    EXPECT_EQ(p.resultMenuKey, "o");
-    EXPECT_EQ(p.afterViewsKey, key::Char(key::kEnter));
-    EXPECT_TRUE(p.designMeaningful);
-    EXPECT_GT(p.record.Ra, 0);
-    EXPECT_GT(p.record.rausg, 0);
+    EXPECT_EQ(p.learner.circuitNumber, c.circuit);
+    EXPECT_EQ(p.learner.variant, 0) << "the main menu was drawn again";
+    EXPECT_TRUE(p.learner.finishedDesign) << "\"j\" confirmed the design";
+    EXPECT_TRUE(p.learner.designMeaningful);
+    EXPECT_GT(p.learner.record.Ra, 0);
+    EXPECT_GT(p.learner.record.rausg, 0);
     // The beep of the result menu, then each view's tone cue.
     const std::string tones = run.backend.ToneLog();
     EXPECT_EQ(tones.rfind("beep\n", 0), 0u) << tones;
@@ -53,9 +51,9 @@ TEST(NewCalculationTour, F10OnATypePageReopensTheDesignedCircuit) {
         ShellRun run(design + from + "<F10>");
         run.RunToEnd();
         const Program& p = run.program;
-        EXPECT_EQ(p.circuitNumber, 2) << from;
-        EXPECT_EQ(p.channelPolarity, "n") << from << ": the type pages leave it at \"p\"";
-        EXPECT_EQ(p.designVariant, 1) << from << ": the main menu reset it";
+        EXPECT_EQ(p.learner.circuitNumber, 2) << from;
+        EXPECT_EQ(p.learner.channel, Channel::N) << from << ": the type pages' P-channel symbols choose no channel";
+        EXPECT_EQ(p.learner.variant, 1) << from << ": the main menu reset it";
         // The drain circuit's screen, drawn again, waits in its first field.
         EXPECT_GT(CountColour(run.pixels(), p.colours.fgBlue, Corners(1, 1, 638, 15)), 200) << from;
         EXPECT_EQ(run.pixels().At(545 - 15, 79), p.colours.fgWhite & 15) << from << ": the divider's FET circle";
@@ -79,7 +77,7 @@ TEST(FullTour, OneRunTakesEveryTourAndEndsThroughTheExitQuestion) {
     EXPECT_EQ(count("523 5\n784 5\n523 5\n659 5\n"), tours) << "both signal views per tour";
     EXPECT_TRUE(tones.ends_with("1046 3\n440 3\n698 5\n")) << "ended by answering the exit question";
     const Program& p = run.program;
-    EXPECT_EQ(p.circuitNumber, 9);
+    EXPECT_EQ(p.learner.circuitNumber, 9);
     EXPECT_EQ(p.fetTypeKey, key::Char(key::kEnter)) << "left the type overview";
     EXPECT_EQ(p.mosTypeKey, "a") << "the last type page";
     EXPECT_EQ(p.schemeKey, "c");

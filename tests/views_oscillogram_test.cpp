@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/design/picture_format.h"
+#include "design/picture_format.h"
 #include "support/probe.h"
 #include "support/text_probe.h"
 #include "support/views_fixture.h"
@@ -92,7 +92,7 @@ TEST(OscillogramSwing, SourceSwingsAsFarAsTheNearerLimitAllows) {
     ViewsRun run(Designed(Design::Source, Typed{.UB = 15, .op = 10}));
     DrawOscillogramFrame(run.program);
     DrawSourceOscillogram(run.program);
-    EXPECT_FLOAT_EQ(run.program.maxU2pp, 10);
+    EXPECT_FLOAT_EQ(SourceMaxU2pp(run.program.learner.record), 10);
     const auto u2 = InkBox(run.pixels(), run.c().fgLightGreen, kPlot);
     ASSERT_TRUE(u2);
     EXPECT_EQ(u2->y, 186);             // 15 V
@@ -107,7 +107,7 @@ TEST(OscillogramSwing, DrainAtHalfTheSupplySpansThePlot) {
         ViewsRun run(Designed(Design::Drain, Typed{.UB = UB, .resistor = 1000}), 2);
         DrawOscillogramFrame(run.program);
         DrawDrainOscillogram(run.program);
-        EXPECT_FLOAT_EQ(run.program.maxU2pp, UB) << UB;
+        EXPECT_FLOAT_EQ(DrainMaxU2pp(run.program.learner.record), UB) << UB;
         const auto u2 = InkBox(run.pixels(), run.c().fgLightGreen, kPlot);
         ASSERT_TRUE(u2);
         EXPECT_EQ(u2->y, 186) << UB;
@@ -142,7 +142,7 @@ TEST(OscillogramInput, DisplayGainByBandsOfTheGain) {
 }
 
 TEST(OscillogramInput, EnhancementSourceShowsItsGainAndGateLevel) {
-    ViewsRun run(Designed(Design::Circuit7, ExampleOf(7).typed), 7);
+    ViewsRun run(Designed(Design::SourceEnhancement, ExampleOf(7).typed), 7);
     DrawOscillogramFrame(run.program);
     DrawSourceOscillogram(run.program);
     EXPECT_TRUE(ShowsText(run.pixels(), {298, 468, Label, 1, "Anzeigeverstärkung u1: x 20"}, run.c().fgCyan));
@@ -254,7 +254,7 @@ TEST(OscillogramBadDesigns, DrawWhatIsDefinedAndDashesForWhatIsNot) {
             const std::string gain = std::string("Anzeigeverstärkung u1: ") + c.gain;
             EXPECT_TRUE(ShowsText(run.pixels(), {298, 468, Label, 1, gain}, run.c().fgCyan)) << c.what;
         }
-        EXPECT_GE(run.program.maxU2pp, 0) << c.what;
+        EXPECT_GE(SourceMaxU2pp(run.program.learner.record), 0) << c.what;
     }
 }
 
@@ -263,7 +263,7 @@ TEST(OscillogramBadDesigns, NegativeGainShowsThePositiveInputSwing) {
     ASSERT_LT(r.vu, 0);
     ViewsRun run(r);
     DrawSourceOscillogram(run.program);
-    const std::string mV = FormatPicture(1000 * run.program.maxU2pp / -r.vu, "####");
+    const std::string mV = FormatPicture(1000 * SourceMaxU2pp(run.program.learner.record) / -r.vu, "####");
     EXPECT_EQ(mV.find('-'), std::string::npos);
     EXPECT_TRUE(ShowsText(run.pixels(), {288, 530, Label, 1, "max. u1=" + mV + "mVss"}, run.c().fgCyan)) << mV;
 }
@@ -276,7 +276,7 @@ TEST(OscillogramBadDesigns, UndefinedLevelsDrawNeitherLineNorText) {
     DrawGateOscillogram(run.program);
     EXPECT_EQ(CountColour(run.pixels(), run.c().fgBlue, kPlot), 0);
     EXPECT_EQ(CountColour(run.pixels(), run.c().fgLightGreen, kPlot), 0);
-    EXPECT_TRUE(std::isnan(run.program.maxU2pp));
+    EXPECT_TRUE(std::isnan(SourceMaxU2pp(run.program.learner.record)));
     EXPECT_TRUE(ShowsText(run.pixels(), {177, 530, Label, 1, "max. u2=--.-Vss"}, run.c().fgLightGreen));
 }
 

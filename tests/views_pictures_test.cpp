@@ -61,7 +61,7 @@ TEST(SignalViews, WithoutACircuitOnlyTheEmptyFrames) {
         ShellRun run;
         DrawCircuitFrameLike(run.program);
         PutExample(run.program, ExampleOf(1));
-        run.program.circuitNumber = circuit;
+        run.program.learner.circuitNumber = circuit;
         ShowSignalViews(run.program);
         const ColourScheme& c = run.program.colours;
         EXPECT_EQ(CountColour(run.pixels(), c.fgLightGreen, kOscillogramPlot), 0) << circuit;

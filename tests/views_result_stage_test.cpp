@@ -11,6 +11,7 @@
 
 #include "app/shell.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/wait_for_key.h"
 #include "support/probe.h"
 #include "support/text_probe.h"
 #include "support/views_fixture.h"
@@ -54,7 +55,7 @@ TEST(ResultStage, OnlyLowerCaseOShowsTheViewsAndEveryOtherKeyGoesOnWithoutThem) 
         EXPECT_EQ(run.Run(), ScreenId::MainMenu) << c.key;
         EXPECT_EQ(run.ViewsDrawn(), c.views) << c.key;
         EXPECT_EQ(run.backend.ToneLog(), c.views ? std::string("beep\n") + kCueTones : "beep\n") << c.key;
-        EXPECT_EQ(run.program.afterViewsKey, "x") << c.key;
+        EXPECT_THROW(WaitForKey(run.program.platform), InputEnded) << c.key << ": \"x\" ended the after-views menu, the line took the rest";
         EXPECT_TRUE(ShowsText(run.pixels(), AfterViewsLegend()[2], run.program.colours.legendInk)) << c.key;
         // The after-views key was no Enter: the views (or the panel) stay.
         EXPECT_EQ(CountColour(run.pixels(), 4, Corners(428, 157, 638, 333)), 0) << c.key;
@@ -64,8 +65,8 @@ TEST(ResultStage, OnlyLowerCaseOShowsTheViewsAndEveryOtherKeyGoesOnWithoutThem) 
 TEST(ResultStage, EnterInTheResultMenuReturnsAtOnce) {
     StageRun run("<Enter>x");
     EXPECT_EQ(run.Run(), ScreenId::MainMenu);
-    EXPECT_EQ(run.program.resultMenuKey, key::Char(key::kEnter));
-    EXPECT_TRUE(run.program.afterViewsKey.empty());
+    EXPECT_FALSE(ShowsText(run.pixels(), AfterViewsLegend()[2], run.program.colours.legendInk))
+        << "the after-views menu was shown";
     EXPECT_FALSE(run.ViewsDrawn());
     EXPECT_TRUE(ShowsText(run.pixels(), ResultMenuLegend()[2], run.program.colours.legendInk));
     EXPECT_TRUE(run.program.platform.KeyWaiting()) << "the stage took a key after Enter";
@@ -100,7 +101,6 @@ TEST(ResultMenu, BeepsThenArmsF10) {
     EXPECT_EQ(ShowResultMenu(run.program), "x");
     EXPECT_EQ(run.backend.ToneLog(), "beep\n");
     EXPECT_TRUE(run.program.platform.TrapArmed(TrapKey::F10));
-    EXPECT_EQ(run.program.resultMenuKey, "x");
     for (const ScreenText& text : ResultMenuLegend())
         EXPECT_TRUE(ShowsText(run.pixels(), text, run.program.colours.*text.ink)) << text.utf8;
 }
@@ -165,7 +165,7 @@ TEST(NewCalculation, F10AnywhereInTheStageReopensTheCircuitScreen) {
 TEST(NewCalculation, DoesNothingOutsideCircuitsOneToNine) {
     for (const int circuit : {0, 10, -1}) {
         StageRun run("<F10>x");
-        run.program.circuitNumber = circuit;
+        run.program.learner.circuitNumber = circuit;
         EXPECT_EQ(ShowResultMenu(run.program), "x") << circuit;
     }
 }
@@ -177,9 +177,9 @@ TEST(NewCalculation, F10InTheMainMenuReopensForTheChannelOfTheDesign) {
     EXPECT_EQ(run.Run(), ScreenId::MainMenu);
     const auto next = TransferOf([&] { RunScreen(ScreenId::MainMenu, run.program); });
     EXPECT_EQ(next, ScreenId::CircuitScreen);
-    EXPECT_EQ(run.program.channelPolarity, "n");
-    EXPECT_EQ(run.program.channelPrefix, "N-");
-    EXPECT_EQ(run.program.circuitNumber, 1);
+    EXPECT_EQ(run.program.learner.channel, Channel::N);
+    EXPECT_EQ(PrefixOf(run.program.learner.channel), "N-");
+    EXPECT_EQ(run.program.learner.circuitNumber, 1);
     // The main menu's notes keys do not follow into the circuit screen.
     EXPECT_FALSE(run.program.platform.TrapArmed(TrapKey::F1));
     EXPECT_FALSE(run.program.platform.TrapArmed(TrapKey::F2));
@@ -191,19 +191,19 @@ TEST(NewCalculation, KeepsTheChannelOfTheCircuitOpenedLast) {
     // Another circuit opened for "p" from the overview keeps its own channel.
     PutExample(run.program, ExampleOf(4), "p");
     KeepNewCalculationCircuit(run.program);
-    run.program.channelPolarity = "n";  // as a symbol drawing might leave it
+    run.program.learner.channel = Channel::N;  // as the channel prompt might leave it
     EXPECT_THROW(StartNewCalculation(run.program), ScreenTransfer);
-    EXPECT_EQ(run.program.channelPolarity, "p");
-    EXPECT_EQ(run.program.channelPrefix, "P-");
+    EXPECT_EQ(run.program.learner.channel, Channel::P);
+    EXPECT_EQ(PrefixOf(run.program.learner.channel), "P-");
 }
 
 TEST(NewCalculation, ReopensTheVariantTheMainMenuReset) {
     StageRun run("<Enter><F10>");
-    run.program.designVariant = 1;
+    run.program.learner.variant = 1;
     EXPECT_EQ(run.Run(), ScreenId::MainMenu);
     const auto next = TransferOf([&] { RunScreen(ScreenId::MainMenu, run.program); });
     EXPECT_EQ(next, ScreenId::CircuitScreen);
-    EXPECT_EQ(run.program.designVariant, 1) << "the divider design reopens as the divider variant";
+    EXPECT_EQ(run.program.learner.variant, 1) << "the divider design reopens as the divider variant";
 }
 
 // Presses F10 at a chosen serve point (a wait's or a ServeTraps' look at

@@ -34,11 +34,6 @@ constexpr PromptPlace kMark{390, 560, Menu, 0};
 
 }  // namespace
 
-void AddColourMenuTexts(std::vector<ScreenText>& out) {
-    out.insert(out.end(), std::begin(kSchemeLines), std::end(kSchemeLines));
-    out.push_back({kMark.y, kMark.x, kMark.font, kMark.mode, "?¿"});
-}
-
 ScreenId ShowColourMenu(Program& p) {
     const ColourScheme& c = p.colours;
     Screen& s = p.screen;

@@ -10,6 +10,5 @@ namespace kanalsim {
 struct Program;
 
 ScreenId ShowColourMenu(Program& program);
-void AddColourMenuTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

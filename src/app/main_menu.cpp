@@ -77,32 +77,21 @@ struct SymbolColumn {
     std::string_view polarity;
 };
 constexpr SymbolColumn kSymbolColumns[] = {{542, "n"}, {609, "p"}};
+// The coloured panels behind the two symbol columns.
+constexpr Rect kNChannelPanel{505, 17, 571, 190};
+constexpr Rect kPChannelPanel{572, 17, 638, 190};
 
 void DrawSymbolColumns(Program& p) {
     for (const SymbolColumn& column : kSymbolColumns) {
-        p.channelPolarity = column.polarity;
         for (const SymbolRow& row : kSymbolRows) {
-            p.screen.Circle(column.x + p.screen.originX, static_cast<float>(row.y) + p.screen.originY, 15,
+            p.screen.Circle(column.x, static_cast<float>(row.y), 15,
                             p.colours.fgWhite);
-            row.draw(p.turtle, p.channelPolarity);
+            row.draw(p.turtle, column.polarity);
         }
     }
 }
 
 }  // namespace
-
-void AddMainMenuTexts(std::vector<ScreenText>& out) {
-    out.push_back(kTitle);
-    out.insert(out.end(), std::begin(kMenuTexts), std::end(kMenuTexts));
-    out.insert(out.end(), std::begin(kColumnLabels), std::end(kColumnLabels));
-    out.push_back(kChoose);
-    out.insert(out.end(), std::begin(kChannelTexts), std::end(kChannelTexts));
-    out.insert(out.end(), std::begin(kExitQuestion), std::end(kExitQuestion));
-    out.push_back({kLegendY, kVersionMarkX, Menu, 1, "V 99.99.99"});  // the longest mark
-    for (const PromptPlace& mark : {kMenuMark, kChannelMark, kExitMark})
-        out.push_back({mark.y, mark.x, mark.font, mark.mode, "?¿"});
-    AddNotesTexts(out);
-}
 
 void ApplySchemeKey(Program& p, std::string_view key) {
     if (ApplyScheme(p.colours, key) && key == "c") p.schemeKey = std::string(key);
@@ -114,8 +103,7 @@ ScreenId ShowMainMenu(Program& p) {
     p.platform.ArmTrap(TrapKey::F1);
     p.platform.ArmTrap(TrapKey::F2);
     s.Clear();
-    s.originX = s.originY = 0;
-    p.designVariant = 0;
+    p.learner.variant = 0;
     s.SetInk(c.fgWhite);
     s.SetBackground(c.bgLightGrey);
 
@@ -129,8 +117,8 @@ ScreenId ShowMainMenu(Program& p) {
     DrawStandardFrame(s);
     s.Line(0, frame::kMenuPanelLineY, frame::kRight, frame::kMenuPanelLineY);
 
-    s.FillBox(505, 17, 571, 190, c.bgLightBlue);
-    s.FillBox(572, 17, 638, 190, c.bgRed);
+    FillRect(s, kNChannelPanel, c.bgLightBlue);
+    FillRect(s, kPChannelPanel, c.bgRed);
     DrawTexts(p, kMenuTexts);
 
     s.SetInk(c.fgYellow);
@@ -146,15 +134,14 @@ ScreenId ShowMainMenu(Program& p) {
     }
 
     const PromptPlace& mark = kMenuMark;
-    p.menuKey = BlinkUntilKey(p, mark,
-                              {ReadStep(), ShowStep("?", c.hintColour), WaitStep(0.2),
-                               ShowStep("?", c.bgLightGrey), WaitStep(0.2)});
+    const Key k = BlinkUntilKey(p, mark,
+                                {ReadStep(), ShowStep("?", c.hintColour), WaitStep(0.2),
+                                 ShowStep("?", c.bgLightGrey), WaitStep(0.2)});
     p.text.TextOut(mark.y, mark.x, c.bgLightGrey, mark.font, mark.mode, "?");
     // The key itself; a control key shows its own glyph (Enter: glyph 13).
-    p.text.TextOutCp437(mark.y, mark.x, c.hintColour, mark.font, mark.mode, p.menuKey);
+    p.text.TextOutCp437(mark.y, mark.x, c.hintColour, mark.font, mark.mode, k);
     p.platform.Wait(0.5);
 
-    const Key& k = p.menuKey;
     if (k == "f" || k == "F") return ScreenId::ColourMenu;
     if (k == "u" || k == "U") return ScreenId::FetTypeOverview;
     if (k == "s" || k == "S") return ScreenId::AskChannel;
@@ -164,20 +151,18 @@ ScreenId ShowMainMenu(Program& p) {
 
 ScreenId AskChannel(Program& p) {
     const ColourScheme& c = p.colours;
-    p.channelPolarity.clear();
     FillRect(p.screen, frame::kBottomBar, c.bgLightGrey);
     DrawVersionMark(p, &ColourScheme::fgWhite);
     DrawText(p, kChannelTexts[0]);
     p.screen.FillBox(75, frame::kBottomBar.top, 450, frame::kBottomBar.bottom, c.bgLightGrey);
     DrawText(p, kChannelTexts[1]);
 
-    p.channelPolarity = BlinkUntilKey(p, kChannelMark,
-                                      {ReadStep(), WaitStep(0.2), ShowStep("?", c.hintColour), WaitStep(0.2),
-                                       ShowStep("?", c.bgLightGrey)});
-    if (p.channelPolarity == "n") p.channelPrefix = "N-";
-    if (p.channelPolarity == "p") p.channelPrefix = "P-";
-    if (p.channelPolarity == "n" || p.channelPolarity == "p") return ScreenId::CircuitOverview;
-    return ScreenId::MainMenu;
+    const Key k = BlinkUntilKey(p, kChannelMark,
+                                {ReadStep(), WaitStep(0.2), ShowStep("?", c.hintColour), WaitStep(0.2),
+                                 ShowStep("?", c.bgLightGrey)});
+    if (k != "n" && k != "p") return ScreenId::MainMenu;
+    p.learner.channel = k == "p" ? Channel::P : Channel::N;
+    return ScreenId::CircuitOverview;
 }
 
 ScreenId ConfirmExit(Program& p) {
@@ -187,10 +172,9 @@ ScreenId ConfirmExit(Program& p) {
     p.PlayNote(p.notes.C6, 5);
     DrawTexts(p, kExitQuestion);
 
-    p.exitKey = BlinkUntilKey(p, kExitMark,
-                              {ReadStep(), ShowStep("?", c.fgRed), WaitStep(0.2), ShowStep("?", c.bgLightGrey),
-                               ShowStep("¿", c.fgRed), WaitStep(0.2), ShowStep("¿", c.bgLightGrey)});
-    const Key& k = p.exitKey;
+    const Key k = BlinkUntilKey(p, kExitMark,
+                                {ReadStep(), ShowStep("?", c.fgRed), WaitStep(0.2), ShowStep("?", c.bgLightGrey),
+                                 ShowStep("¿", c.fgRed), WaitStep(0.2), ShowStep("¿", c.bgLightGrey)});
     if (k == "j" || k == "J" || k == key::Char(key::kEnter)) {
         p.PlayNote(p.notes.C6, 3);
         p.PlayNote(p.notes.A4, 3);

@@ -15,8 +15,6 @@ struct Program;
 ScreenId ShowMainMenu(Program& program);
 ScreenId AskChannel(Program& program);
 ScreenId ConfirmExit(Program& program);
-// The menu's texts, its prompts' and the notes panels'.
-void AddMainMenuTexts(std::vector<ScreenText>& out);
 
 // Applies a colour scheme by its colour-menu key; "c" also notes itself
 // as the scheme key.

@@ -91,14 +91,9 @@ std::optional<Notes> NotesOfKey(const Key& k) {
     return std::nullopt;
 }
 
-}  // namespace
-
-void AddNotesTexts(std::vector<ScreenText>& out) {
-    out.insert(out.end(), std::begin(kProgramNotes), std::end(kProgramNotes));
-    out.insert(out.end(), std::begin(kPrintingNotes), std::end(kPrintingNotes));
-    out.push_back(kContinueHint);
-}
-
+// Shows a notes panel and waits for a key. The other notes key switches
+// to its panel; any other key, the same notes key included, closes it.
+// The closing key is used up.
 void ShowNotes(Program& p, Notes first) {
     // While a panel waits, the notes keys arrive as keys: the other one
     // switches panels instead of queueing behind this one.
@@ -112,6 +107,8 @@ void ShowNotes(Program& p, Notes first) {
     ClearPanel(p);
     FillRect(p.screen, kContinueHintPlace, p.colours.bgBlue);
 }
+
+}  // namespace
 
 void InstallNotesHandlers(Program& p) {
     p.platform.SetTrapHandler(TrapKey::F1, [&p] { ShowNotes(p, Notes::Program); });

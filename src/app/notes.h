@@ -11,17 +11,9 @@ namespace kanalsim {
 
 struct Program;
 
-// Both panels' texts.
-void AddNotesTexts(std::vector<ScreenText>& out);
-
 // Installs both handlers (the main menu arms the traps).
 void InstallNotesHandlers(Program& program);
 
 enum class Notes { Program, Printing };
-
-// Shows a notes panel and waits for a key. The other notes key switches
-// to its panel; any other key, the same notes key included, closes it.
-// The closing key is used up.
-void ShowNotes(Program& program, Notes first);
 
 }  // namespace kanalsim

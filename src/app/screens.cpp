@@ -11,10 +11,10 @@ namespace kanalsim {
 
 namespace {
 constexpr ScreenEntry kShellScreens[] = {
-    {ScreenId::MainMenu, "MainMenu", ShowMainMenu, AddMainMenuTexts},
-    {ScreenId::ColourMenu, "ColourMenu", ShowColourMenu, AddColourMenuTexts},
-    {ScreenId::AskChannel, "AskChannel", AskChannel, nullptr},       // texts with the main menu
-    {ScreenId::ConfirmExit, "ConfirmExit", ConfirmExit, nullptr},    // texts with the main menu
+    {ScreenId::MainMenu, "MainMenu", ShowMainMenu},
+    {ScreenId::ColourMenu, "ColourMenu", ShowColourMenu},
+    {ScreenId::AskChannel, "AskChannel", AskChannel},
+    {ScreenId::ConfirmExit, "ConfirmExit", ConfirmExit},
 };
 }  // namespace
 
@@ -35,13 +35,6 @@ const ScreenEntry* FindScreen(ScreenId id) {
     for (const ScreenEntry& screen : AllScreens())
         if (screen.id == id) return &screen;
     return nullptr;
-}
-
-std::vector<ScreenText> AllScreenTexts() {
-    std::vector<ScreenText> texts;
-    for (const ScreenEntry& screen : AllScreens())
-        if (screen.texts) screen.texts(texts);
-    return texts;
 }
 
 }  // namespace kanalsim

@@ -1,9 +1,7 @@
 #pragma once
-// Every screen the families have registered, for the screen loop and for
-// the checks that read all texts drawn.
+// Every screen the families have registered, for the screen loop.
 
 #include <span>
-#include <vector>
 
 #include "ui/screen_registry.h"
 
@@ -14,7 +12,5 @@ std::span<const ScreenEntry> ShellScreens();
 
 std::span<const ScreenEntry> AllScreens();
 const ScreenEntry* FindScreen(ScreenId id);
-// Every text of every registered screen.
-std::vector<ScreenText> AllScreenTexts();
 
 }  // namespace kanalsim

@@ -11,7 +11,6 @@ std::string VersionMark() { return std::string("V ").append(KANALSIM_VERSION).su
 bool StartUp(Program& p) {
     p.notes = NoteTable{};
     p.versionMark = VersionMark();
-    p.pi = 3.1415927f;
     if (!p.text.GraphicsStart(p.platform, p.grid)) return false;
     p.fonts.InstallInto(p.text, p.grid);
     p.schemeKey.clear();

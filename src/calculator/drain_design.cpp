@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calculator/design/entry.h"
+#include "design/entry.h"
 #include "calculator/given_header.h"
 #include "calculator/schematic_notes.h"
 #include "ui/program.h"
@@ -93,19 +93,17 @@ struct PotentialNotes {
 constexpr PotentialNotes kBasicNotes{{565, 57}, {{565, 107}, {490, 44}}};
 constexpr PotentialNotes kDividerNotes{{561, 92}, {{494, 77}, {494, 77}}};
 
-std::string Volts(const std::string& text) { return text + "V"; }
-
 void NoteUB(Program& p) {
-    DrawSchematicNote(p, kUB, Volts(p.record.UBText));
+    DrawSchematicNote(p, kUB, Volts(p.learner.record.UBText));
     DrawSchematicNote(p, kZeroVolt, "0V");
 }
 
 void NoteID(Program& p) { DrawCurrentNote(p, kCurrent); }
 
 void NotePotentials(Program& p) {
-    const PotentialNotes& at = DrainUsesDivider(p) ? kDividerNotes : kBasicNotes;
-    DrawSchematicNote(p, at.US0, Volts(p.record.US0Text));
-    const std::string UG0 = Volts(SignedText(p.record.UG0, ChannelSign(p.channelPolarity), "##.#"));
+    const PotentialNotes& at = p.learner.design() == Design::Drain ? kBasicNotes : kDividerNotes;
+    DrawSchematicNote(p, at.US0, Volts(p.learner.record.US0Text));
+    const std::string UG0 = Volts(SignedText(p.learner.record.UG0, p.learner.Sign(), "##.#"));
     for (const Point place : at.UG0) DrawSchematicNote(p, place, UG0);
 }
 
@@ -116,8 +114,6 @@ constexpr FieldStep kFields[] = {
 
 }  // namespace
 
-bool DrainUsesDivider(const Program& p) { return p.circuitNumber == 8 || p.designVariant == 1; }
-
 SolutionTemplate DrainTemplate() {
     return {{kBasicTexts, SourceResistorFraction()}, {kBasicBars, SourceResistorBars()}};
 }
@@ -127,36 +123,7 @@ SolutionTemplate DrainDividerTemplate(bool enhancement) {
     return {{kDividerTexts, {&gatePotential, 1}}, {kDividerBars}};
 }
 
-void DrawDrainTemplate(Program& p) { DrawSolutionTemplate(p, DrainTemplate()); }
-void DrawDrainDividerTemplate(Program& p) { DrawSolutionTemplate(p, DrainDividerTemplate(p.circuitNumber == 8)); }
-
-EntryOutcome EnterDrainValues(Program& p) { return RunFieldEntry(p, kFields); }
-
-EntryOutcome EnterDrainDesign(Program& p) {
-    DrawGivenHeaderDrain(p);
-    if (DrainUsesDivider(p)) DrawDrainDividerTemplate(p);
-    else DrawDrainTemplate(p);
-    return EnterDrainValues(p);
-}
-
-void SolveDrainDesign(Program& p) {
-    if (DrainUsesDivider(p)) SolveDrainDividerCircuit(p);
-    else SolveDrainCircuit(p);
-}
-
-void SolveDrainCircuit(Program& p) {
-    ClearResultKeyLine(p);
-    const Solution solution = SolveDrainCircuit(p.record);
-    DrawFilledTexts(p, DrainFill(solution));
-    TakeSolution(p, solution);
-}
-
-void SolveDrainDividerCircuit(Program& p) {
-    ClearResultKeyLine(p);
-    const Solution solution = SolveDrainDividerCircuit(p.record);
-    DrawFilledTexts(p, DrainDividerFill(solution, p.circuitNumber == 8));
-    TakeSolution(p, solution);
-}
+std::span<const FieldStep> DrainFields() { return kFields; }
 
 std::vector<FilledText> DrainFill(const Solution& s) {
     const SolutionTexts& t = s.texts;
@@ -217,14 +184,6 @@ std::vector<FilledText> DrainDividerFill(const Solution& s, bool enhancement) {
         {453, 168, t.Ra.Joined() + " ║ (1/" + r.SText + "mA/V)"},
         {453, 315, t.rausg.Joined()},
     };
-}
-
-void AddDrainTexts(std::vector<ScreenText>& out) {
-    for (const SolutionTemplate& layout : {DrainTemplate(), DrainDividerTemplate(false)}) {
-        const std::vector<ScreenText> texts = layout.Texts();
-        out.insert(out.end(), texts.begin(), texts.end());
-    }
-    out.push_back(kEnhancementGatePotential);
 }
 
 }  // namespace kanalsim

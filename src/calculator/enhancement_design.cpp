@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calculator/design/entry.h"
+#include "design/entry.h"
 #include "calculator/gate_design.h"
 #include "calculator/given_header.h"
 #include "calculator/schematic_notes.h"
@@ -51,18 +51,16 @@ constexpr Bar kSourceBars[] = {
     {353, 102, 205}, {382, 102, 218}, {382, 232, 363}, {423, 84, 170},  {423, 185, 300},
 };
 
-std::string Volts(const std::string& text) { return text + "V"; }
-
-void NoteSourceUB(Program& p) { DrawSchematicNote(p, {600, 32}, Volts(p.record.UBText)); }
+void NoteSourceUB(Program& p) { DrawSchematicNote(p, {600, 32}, Volts(p.learner.record.UBText)); }
 
 void NoteSourceUgs(Program& p) {
-    DrawSchematicNote(p, {500, 84}, Volts(SignedText(p.record.Ugs, GateSourceSign(p.channelPolarity, 7), "#.#")));
+    DrawSchematicNote(p, {500, 84}, Volts(SignedText(p.learner.record.Ugs, GateSourceSign(PolarityOf(p.learner.channel), Fet::Enhancement), "#.#")));
     DrawSchematicNote(p, {563, 135}, "0V");
 }
 
 void NoteSourceID(Program& p) { DrawCurrentNote(p, {{570, 72}, {564, 80}, {565, 72}, kUprightCurrentArrow}); }
 
-void NoteSourceUD0(Program& p) { DrawSchematicNote(p, {563, 57}, Volts(p.record.UD0Text)); }
+void NoteSourceUD0(Program& p) { DrawSchematicNote(p, {563, 57}, Volts(p.learner.record.UD0Text)); }
 
 constexpr FieldStep kSourceFields[] = {
     {GivenField::UB, NoteSourceUB}, {GivenField::Ugs, NoteSourceUgs}, {GivenField::ID, NoteSourceID},
@@ -93,37 +91,8 @@ constexpr FieldStep kGateFields[] = {
 
 }  // namespace
 
-EntryOutcome EnterSourceEnhancementValues(Program& p) {
-    DrawGivenHeader(p, HeaderFamily::Source);
-    DrawSolutionTemplate(p, SourceEnhancementTemplate());
-    return RunFieldEntry(p, kSourceFields);
-}
-
-EntryOutcome EnterGateEnhancementValues(Program& p) {
-    DrawSolutionTemplate(p, GateDividerTemplate(true));
-    return RunFieldEntry(p, kGateFields);
-}
-
-EntryOutcome EnterEnhancementDesign(Program& p) {
-    if (p.circuitNumber == 7) return EnterSourceEnhancementValues(p);
-    DrawGivenHeaderGateURs(p);
-    return EnterGateEnhancementValues(p);
-}
-
-void SolveEnhancementDesign(Program& p) {
-    if (p.circuitNumber == 7) SolveSourceEnhancementCircuit(p);
-    else SolveGateEnhancementCircuit(p);
-}
-
-void SolveSourceEnhancementCircuit(Program& p) {
-    const Solution solution = SolveSourceEnhancementCircuit(p.record);
-    ShowSolution(p, solution, SourceEnhancementFill(solution));
-}
-
-void SolveGateEnhancementCircuit(Program& p) {
-    const Solution solution = SolveGateEnhancementCircuit(p.record);
-    ShowSolution(p, solution, GateDividerFill(solution, true));
-}
+std::span<const FieldStep> SourceEnhancementFields() { return kSourceFields; }
+std::span<const FieldStep> GateEnhancementFields() { return kGateFields; }
 
 SolutionTemplate SourceEnhancementTemplate() { return {{kSourceTexts}, {kSourceBars}}; }
 
@@ -159,11 +128,6 @@ std::vector<FilledText> SourceEnhancementFill(const Solution& s) {
         {441, 270, t.rausg.Joined()},
         {453, 160, r.SText + "mA/V ∙ " + t.rausg.Joined() + "  =  " + t.vu},
     };
-}
-
-void AddEnhancementTexts(std::vector<ScreenText>& out) {
-    out.insert(out.end(), std::begin(kSourceTexts), std::end(kSourceTexts));
-    out.insert(out.end(), std::begin(kURsHint), std::end(kURsHint));
 }
 
 }  // namespace kanalsim

@@ -5,9 +5,10 @@
 // ratio and the wanted input resistance; circuit 9 keeps Rs, takes Rg and
 // computes R1 as the gate divider of circuits 3 and 6 does.
 
+#include <span>
 #include <vector>
 
-#include "calculator/design/solve.h"
+#include "design/solve.h"
 #include "calculator/field_entry.h"
 #include "calculator/solution_template.h"
 
@@ -15,23 +16,14 @@ namespace kanalsim {
 
 struct Program;
 
-// Header, template and the fields UB, Ugs, ID, UD0 (suggestion UB/2), S,
-// rDS, fgu, reing.
-EntryOutcome EnterSourceEnhancementValues(Program& program);
-// After the gate divider's header: template and the fields UB, Ugs, ID,
-// URs, UDS (suggestion (UB − URs)/2), S, rDS, fgu, Rg.
-EntryOutcome EnterGateEnhancementValues(Program& program);
-
-void SolveSourceEnhancementCircuit(Program& program);
-void SolveGateEnhancementCircuit(Program& program);
-
-// The calculation of circuit 7 or 9 as the circuit screen runs it.
-EntryOutcome EnterEnhancementDesign(Program& program);
-void SolveEnhancementDesign(Program& program);
+// The fields UB, Ugs, ID, UD0 (suggestion UB/2), S, rDS, fgu, reing of
+// circuit 7; UB, Ugs, ID, URs, UDS (suggestion (UB − URs)/2), S, rDS, fgu,
+// Rg of circuit 9.
+std::span<const FieldStep> SourceEnhancementFields();
+std::span<const FieldStep> GateEnhancementFields();
 
 // The tables the screens draw from, for the checks of their layout.
 SolutionTemplate SourceEnhancementTemplate();
 std::vector<FilledText> SourceEnhancementFill(const Solution& solution);
-void AddEnhancementTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

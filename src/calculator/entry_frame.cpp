@@ -44,10 +44,9 @@ void DrawEntryFrame(Program& p) {
 Key AskCalculate(Program& p) {
     FillRect(p.screen, entry::kKeyLine, p.colours.bgLightGrey);
     DrawText(p, kPrompt);
-    p.confirmKey = BlinkUntilKey(p, kPromptMark,
-                                 {ReadStep(), WaitStep(0.3), ShowStep("?", p.colours.hintColour), WaitStep(0.3),
-                                  ShowStep("?", p.colours.bgLightGrey)});
-    return p.confirmKey;
+    return BlinkUntilKey(p, kPromptMark,
+                         {ReadStep(), WaitStep(0.3), ShowStep("?", p.colours.hintColour), WaitStep(0.3),
+                          ShowStep("?", p.colours.bgLightGrey)});
 }
 
 bool ConfirmsCalculation(const Key& key) { return key == "j"; }
@@ -55,10 +54,5 @@ bool ConfirmsCalculation(const Key& key) { return key == "j"; }
 std::span<const ScreenText> EntryKeyLineTexts() { return kKeyLine; }
 std::span<const ScreenText> EntryHeadingTexts() { return kHeading; }
 std::span<const ScreenText> CalculatePromptTexts() { return kPromptTexts; }
-
-void AddEntryFrameTexts(std::vector<ScreenText>& out) {
-    for (std::span<const ScreenText> table : {EntryKeyLineTexts(), EntryHeadingTexts(), CalculatePromptTexts()})
-        out.insert(out.end(), table.begin(), table.end());
-}
 
 }  // namespace kanalsim

@@ -31,7 +31,7 @@ inline constexpr int kRuleBottom = 463;
 void DrawEntryFrame(Program& program);
 
 // "Berechnung durchführen  j/n" with its blinking "?" until a key comes;
-// the key is kept in program.confirmKey and returned.
+// the key is returned.
 Key AskCalculate(Program& program);
 
 // Only a lower-case "j" starts the calculation.
@@ -41,6 +41,5 @@ bool ConfirmsCalculation(const Key& key);
 std::span<const ScreenText> EntryKeyLineTexts();  // hint, Enter symbol, legend
 std::span<const ScreenText> EntryHeadingTexts();
 std::span<const ScreenText> CalculatePromptTexts();  // the prompt and its "?"
-void AddEntryFrameTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -1,9 +1,10 @@
 #include "calculator/field_entry.h"
 
 #include <deque>
+#include <iterator>
 
-#include "calculator/design/entry.h"
-#include "calculator/design/picture_format.h"
+#include "design/entry.h"
+#include "design/picture_format.h"
 #include "calculator/entry_frame.h"
 #include "calculator/hints.h"
 #include "draw/line_input.h"
@@ -15,10 +16,15 @@ namespace {
 
 using R = DesignRecord;
 
-bool IsGateDivider(const EntrySetting& s) { return HeaderFamilyOf(s.circuit, s.variant) == HeaderFamily::GateDivider; }
-bool IsEnhancement(const EntrySetting& s) { return s.circuit >= 7; }
+Design DesignOf(const EntrySetting& s) { return kanalsim::DesignOf(s.circuit, s.variant); }
+bool IsGateDivider(const EntrySetting& s) { return HeaderFamilyOf(DesignOf(s)) == HeaderFamily::GateDivider; }
+Fet FetOf(const EntrySetting& s) { return CircuitNumbered(s.circuit).fet; }
+bool IsEnhancement(const EntrySetting& s) { return FetOf(s) == Fet::Enhancement; }
+// The source circuits of the junction FET and the depletion type form
+// reing_Ohm in their result, as their reing header stands apart.
+bool IsPlainSource(const EntrySetting& s) { return DesignOf(s) == Design::Source; }
 char Sign(const EntrySetting& s) { return ChannelSign(s.polarity); }
-char GateSign(const EntrySetting& s) { return GateSourceSign(s.polarity, s.circuit); }
+char GateSign(const EntrySetting& s) { return GateSourceSign(s.polarity, FetOf(s)); }
 
 std::string WithSign(std::string_view before, char sign, std::string_view after) {
     std::string text(before);
@@ -27,73 +33,100 @@ std::string WithSign(std::string_view before, char sign, std::string_view after)
     return text;
 }
 
-float DesignRecord::*MemberOf(GivenField field) {
-    switch (field) {
-        case GivenField::UB: return &R::UB;
-        case GivenField::Ugs: return &R::Ugs;
-        case GivenField::ID: return &R::ID;
-        case GivenField::URs: return &R::URs;
-        case GivenField::UD0: return &R::UD0;
-        case GivenField::US0: return &R::US0;
-        case GivenField::UDS: return &R::UDS;
-        case GivenField::S: return &R::S;
-        case GivenField::rDS: return &R::rDS;
-        case GivenField::fgu: return &R::fgu;
-        case GivenField::reing: return &R::reing;
-        case GivenField::Rg: return &R::Rg;
-    }
-    return &R::UB;
+// Which sign a label or header text carries.
+enum class SignKind { None, OfChannel, OfGateSource };
+
+char SignOf(const EntrySetting& s, SignKind kind) { return kind == SignKind::OfGateSource ? GateSign(s) : Sign(s); }
+
+// What the entry prints for a field: the label (its sign between the two
+// parts), the cells, and the picture of the value printed again.
+struct FieldLook {
+    std::string_view label, labelAfterSign;  // labelAfterSign with a sign only
+    SignKind labelSign;
+    Cell labelCell, inputCell, redisplayCell;
+    std::string_view redisplayPicture;
+    bool signedRedisplay;  // the channel sign before the picture
+};
+
+// How the header shows a value: a signed picture, the sign before the
+// picture, the picture alone, or Rg in kΩ or MΩ.
+enum class HeaderStyle { Signed, SignFirst, Plain, Rg };
+
+// One given value: its record member, how it looks, where the header shows
+// it (x per header; 0 for the same as the first) and how it is taken.
+struct FieldRow {
+    GivenField field;
+    float DesignRecord::*member;
+    FieldLook look;
+    const FieldLook* gateDividerLook;  // nullptr: the same look
+    int headerY, headerX, gateDividerX, plainSourceX;
+    HeaderStyle header;
+    SignKind headerSign;
+    std::string_view headerPicture, headerSuffix;
+    void (*take)(const EntrySetting&, float, DesignRecord&);
+    // The value offered in a suggestion field; nullptr for a plain field.
+    float (*suggestion)(const EntrySetting&, const DesignRecord&);
+};
+
+using enum SignKind;
+using enum HeaderStyle;
+constexpr FieldLook kGateDividerRg{"Rg=     kΩ", {}, None, {28, 70}, {28, 73}, {28, 70}, "Rg= ####", false};
+constexpr int kLine1 = kHeaderLine1Y, kLine2 = kHeaderLine2Y;
+
+float HalfSupply(const EntrySetting&, const DesignRecord& r) { return HalfSupplySuggestion(r); }
+
+// In the order of GivenField.
+constexpr FieldRow kFields[] = {
+    {GivenField::UB, &R::UB, {"UB=", "     V", OfChannel, {14, 70}, {14, 75}, {14, 75}, "##.#", false}, nullptr,
+     kLine1, 82, 77, 0, Signed, OfChannel, "##.#", "",
+     [](const EntrySetting& s, float v, R& r) { TakeUB(r, v, Sign(s)); }, nullptr},
+    {GivenField::Ugs, &R::Ugs, {"UGS=", "    V", OfGateSource, {17, 70}, {17, 75}, {17, 75}, "##.#", false}, nullptr,
+     kLine1, 178, 154, 0, Signed, OfGateSource, "#.#", "", [](const EntrySetting&, float v, R& r) { r.Ugs = v; },
+     nullptr},
+    {GivenField::ID, &R::ID, {"ID=    mA", {}, None, {18, 71}, {18, 74}, {18, 74}, "##.#", false}, nullptr, kLine1,
+     254, 287, 0, SignFirst, OfChannel, "##.#", "", [](const EntrySetting&, float v, R& r) { TakeID(r, v); }, nullptr},
+    {GivenField::URs, &R::URs, {"URs=", "    V", OfChannel, {17, 70}, {17, 75}, {17, 75}, "##.#", false}, nullptr,
+     kLine1, 228, 0, 0, Signed, OfChannel, "#.#", "", [](const EntrySetting&, float v, R& r) { r.URs = v; }, nullptr},
+    {GivenField::UD0, &R::UD0, {"UD0=     V", {}, None, {21, 70}, {21, 75}, {21, 74}, "##.#", true}, nullptr, kLine1,
+     355, 384, 0, Signed, OfChannel, "##.#", "",
+     [](const EntrySetting& s, float v, R& r) { TakeSourceUD0(r, v, Sign(s)); }, HalfSupply},
+    {GivenField::US0, &R::US0, {"US0=     V", {}, None, {21, 70}, {21, 75}, {21, 74}, "##.#", true}, nullptr, kLine1,
+     355, 384, 0, Signed, OfChannel, "##.#", "",
+     [](const EntrySetting& s, float v, R& r) { TakeDrainUS0(r, v, Sign(s), IsEnhancement(s)); }, HalfSupply},
+    {GivenField::UDS, &R::UDS, {"UDS=     V", {}, None, {21, 70}, {21, 75}, {21, 74}, "##.#", true}, nullptr, kLine1,
+     355, 384, 0, Signed, OfChannel, "##.#", "",
+     [](const EntrySetting& s, float v, R& r) {
+         IsGateDivider(s) ? TakeGateDividerUDS(r, v, Sign(s)) : TakeGateUDS(r, v, Sign(s));
+     },
+     [](const EntrySetting& s, const R& r) {
+         return IsGateDivider(s) ? GateDividerUDSSuggestion(r) : GateUDSSuggestion(r);
+     }},
+    {GivenField::S, &R::S, {"S=    mA/V", {}, None, {23, 70}, {23, 72}, {23, 72}, "##.#", false}, nullptr, kLine2, 80,
+     0, 0, Plain, None, "##.#", "", [](const EntrySetting&, float v, R& r) { TakeS(r, v); }, nullptr},
+    {GivenField::rDS, &R::rDS, {"rDS=    kΩ", {}, None, {26, 70}, {26, 74}, {26, 70}, "rDS=##.#", false}, nullptr,
+     kLine2, 187, 0, 0, Plain, None, "##.#", "", [](const EntrySetting&, float v, R& r) { TakeRDS(r, v); }, nullptr},
+    {GivenField::fgu, &R::fgu, {"fgu=    Hz", {}, None, {27, 70}, {27, 74}, {27, 74}, "####Hz", false}, nullptr,
+     kLine2, 276, 0, 0, Plain, None, "####", "", [](const EntrySetting&, float v, R& r) { TakeFgu(r, v); }, nullptr},
+    // The source circuits 1 and 4 form reing_Ohm in their result.
+    {GivenField::reing, &R::reing, {"reing=    kΩ", {}, None, {28, 68}, {28, 74}, {28, 68}, "reing=####kΩ", false},
+     nullptr, kLine2, 378, 0, 382, Plain, None, "####", "kΩ",
+     [](const EntrySetting& s, float v, R& r) { TakeReing(r, v, !IsPlainSource(s)); }, nullptr},
+    {GivenField::Rg, &R::Rg, {"Rg =    kΩ", {}, None, {28, 70}, {28, 74}, {28, 70}, "Rg =####", false},
+     &kGateDividerRg, kLine2, 363, 368, 0, Rg, None, "", "", [](const EntrySetting&, float v, R& r) { TakeRg(r, v); },
+     nullptr},
+};
+static_assert(std::size(kFields) == static_cast<std::size_t>(GivenField::Rg) + 1);
+
+const FieldRow& RowOf(GivenField field) { return kFields[static_cast<int>(field)]; }
+
+const FieldLook& LookOf(const EntrySetting& s, const FieldRow& row) {
+    return row.gateDividerLook && IsGateDivider(s) ? *row.gateDividerLook : row.look;
 }
 
-// Sets the field with everything its entry derives.
-void Take(const EntrySetting& s, GivenField field, float value, DesignRecord& r) {
-    switch (field) {
-        case GivenField::UB: return TakeUB(r, value, Sign(s));
-        case GivenField::ID: return TakeID(r, value);
-        case GivenField::S: return TakeS(r, value);
-        case GivenField::rDS: return TakeRDS(r, value);
-        case GivenField::fgu: return TakeFgu(r, value);
-        // The source circuits 1 and 4 form reing_Ohm in their result.
-        case GivenField::reing: return TakeReing(r, value, !(s.circuit == 1 || s.circuit == 4));
-        case GivenField::Rg: return TakeRg(r, value);
-        case GivenField::UD0: return TakeSourceUD0(r, value, Sign(s));
-        case GivenField::US0: return TakeDrainUS0(r, value, Sign(s), IsEnhancement(s));
-        case GivenField::UDS:
-            return IsGateDivider(s) ? TakeGateDividerUDS(r, value, Sign(s)) : TakeGateUDS(r, value, Sign(s));
-        case GivenField::Ugs:
-        case GivenField::URs: r.*MemberOf(field) = value; return;
-    }
-}
-
-// The header x of a field on its line.
-int HeaderX(const EntrySetting& s, GivenField field) {
-    const bool divider = IsGateDivider(s);
-    switch (field) {
-        case GivenField::UB: return divider ? 77 : 82;
-        case GivenField::Ugs: return divider ? 154 : 178;
-        case GivenField::ID: return divider ? 287 : 254;
-        case GivenField::URs: return 228;
-        case GivenField::UD0:
-        case GivenField::US0:
-        case GivenField::UDS: return divider ? 384 : 355;
-        case GivenField::S: return 80;
-        case GivenField::rDS: return 187;
-        case GivenField::fgu: return 276;
-        case GivenField::reing: return (s.circuit == 1 || s.circuit == 4) ? 382 : 378;
-        case GivenField::Rg: return divider ? 368 : 363;
-    }
-    return 0;
-}
-
-int HeaderY(GivenField field) {
-    switch (field) {
-        case GivenField::S:
-        case GivenField::rDS:
-        case GivenField::fgu:
-        case GivenField::reing:
-        case GivenField::Rg: return kHeaderLine2Y;
-        default: return kHeaderLine1Y;
-    }
+int HeaderX(const EntrySetting& s, const FieldRow& row) {
+    if (row.gateDividerX && IsGateDivider(s)) return row.gateDividerX;
+    if (row.plainSourceX && IsPlainSource(s)) return row.plainSourceX;
+    return row.headerX;
 }
 
 void Print(Program& p, Cell cell, std::string_view utf8) {
@@ -101,66 +134,48 @@ void Print(Program& p, Cell cell, std::string_view utf8) {
     p.grid.Print(utf8);
 }
 
-// A grid text as the checks read it: the 8 x 16 set at its cell.
-ScreenText GridText(Cell cell, std::string_view utf8) {
-    return {16 * (cell.row - 1), 8 * (cell.column - 1), FontId::Adapter8x16, 0, utf8, &ColourScheme::fgYellow};
+// The suggestion fields: UD0 (source circuits), US0 (drain), UDS (gate).
+bool IsSuggestionField(GivenField field) { return RowOf(field).suggestion != nullptr; }
+
+EntrySetting EntrySettingOf(const Program& p) {
+    return {p.learner.circuitNumber, p.learner.variant, PolarityOf(p.learner.channel)};
 }
 
 }  // namespace
 
-bool IsSuggestionField(GivenField field) {
-    return field == GivenField::UD0 || field == GivenField::US0 || field == GivenField::UDS;
-}
-
-EntrySetting EntrySettingOf(const Program& p) { return {p.circuitNumber, p.designVariant, p.channelPolarity}; }
-
 FieldLayout FieldLayoutOf(const EntrySetting& s, GivenField field) {
-    const char sign = Sign(s);
-    const std::string signedPicture = WithSign("", sign, "##.#");
-    switch (field) {
-        case GivenField::UB: return {WithSign("UB=", sign, "     V"), {14, 70}, {14, 75}, {14, 75}, "##.#"};
-        case GivenField::Ugs: return {WithSign("UGS=", GateSign(s), "    V"), {17, 70}, {17, 75}, {17, 75}, "##.#"};
-        case GivenField::ID: return {"ID=    mA", {18, 71}, {18, 74}, {18, 74}, "##.#"};
-        case GivenField::URs: return {WithSign("URs=", sign, "    V"), {17, 70}, {17, 75}, {17, 75}, "##.#"};
-        case GivenField::UD0: return {"UD0=     V", {21, 70}, {21, 75}, {21, 74}, signedPicture};
-        case GivenField::US0: return {"US0=     V", {21, 70}, {21, 75}, {21, 74}, signedPicture};
-        case GivenField::UDS: return {"UDS=     V", {21, 70}, {21, 75}, {21, 74}, signedPicture};
-        case GivenField::S: return {"S=    mA/V", {23, 70}, {23, 72}, {23, 72}, "##.#"};
-        case GivenField::rDS: return {"rDS=    kΩ", {26, 70}, {26, 74}, {26, 70}, "rDS=##.#"};
-        case GivenField::fgu: return {"fgu=    Hz", {27, 70}, {27, 74}, {27, 74}, "####Hz"};
-        case GivenField::reing: return {"reing=    kΩ", {28, 68}, {28, 74}, {28, 68}, "reing=####kΩ"};
-        case GivenField::Rg:
-            if (IsGateDivider(s)) return {"Rg=     kΩ", {28, 70}, {28, 73}, {28, 70}, "Rg= ####"};
-            return {"Rg =    kΩ", {28, 70}, {28, 74}, {28, 70}, "Rg =####"};
-    }
-    return {};
+    const FieldLook& look = LookOf(s, RowOf(field));
+    const std::string label =
+        look.labelSign == None ? std::string(look.label) : WithSign(look.label, SignOf(s, look.labelSign), look.labelAfterSign);
+    const std::string picture =
+        look.signedRedisplay ? WithSign("", Sign(s), look.redisplayPicture) : std::string(look.redisplayPicture);
+    return {label, look.labelCell, look.inputCell, look.redisplayCell, picture};
 }
 
 FilledText HeaderTextOf(const EntrySetting& s, GivenField field, const DesignRecord& r) {
-    const float value = r.*MemberOf(field);
+    const FieldRow& row = RowOf(field);
+    const float value = r.*row.member;
     std::string text;
-    switch (field) {
-        case GivenField::UB:
-        case GivenField::UD0:
-        case GivenField::US0:
-        case GivenField::UDS: text = SignedText(value, Sign(s), "##.#"); break;
-        case GivenField::Ugs: text = SignedText(value, GateSign(s), "#.#"); break;
-        case GivenField::URs: text = SignedText(value, Sign(s), "#.#"); break;
-        case GivenField::ID: text = WithSign("", Sign(s), FormatPicture(value, "##.#")); break;
-        case GivenField::S:
-        case GivenField::rDS: text = FormatPicture(value, "##.#"); break;
-        case GivenField::fgu: text = FormatPicture(value, "####"); break;
-        case GivenField::reing: text = FormatPicture(value, "####") + "kΩ"; break;
-        case GivenField::Rg: text = RgHeaderText(value).Joined(); break;
+    switch (row.header) {
+        case Signed: text = SignedText(value, SignOf(s, row.headerSign), row.headerPicture); break;
+        case SignFirst: text = WithSign("", SignOf(s, row.headerSign), FormatPicture(value, row.headerPicture)); break;
+        case Plain: text = FormatPicture(value, row.headerPicture); break;
+        case Rg: text = RgHeaderText(value).Joined(); break;
     }
-    return {HeaderY(field), HeaderX(s, field), std::move(text)};
+    text += row.headerSuffix;
+    return {row.headerY, HeaderX(s, row), std::move(text)};
 }
 
 float SuggestionOf(const EntrySetting& s, GivenField field, const DesignRecord& r) {
-    if (field != GivenField::UDS) return HalfSupplySuggestion(r);
-    return IsGateDivider(s) ? GateDividerUDSSuggestion(r) : GateUDSSuggestion(r);
+    const FieldRow& row = RowOf(field);
+    return row.suggestion ? row.suggestion(s, r) : HalfSupplySuggestion(r);
 }
 
+namespace {
+
+// One field: label, input, redisplay, the value with its derived values
+// into the record, the header text. False when a plain field got 0 (the
+// value 0 is kept in its field, nothing else is changed or drawn).
 bool EnterField(Program& p, GivenField field) {
     const EntrySetting s = EntrySettingOf(p);
     const FieldLayout layout = FieldLayoutOf(s, field);
@@ -169,7 +184,7 @@ bool EnterField(Program& p, GivenField field) {
     float value = 0;
     if (suggestion) {
         Print(p, kSuggestionPromptCell, kSuggestionPrompt);
-        const float offered = SuggestionOf(s, field, p.record);
+        const float offered = SuggestionOf(s, field, p.learner.record);
         Print(p, layout.redisplayCell, FormatPicture(offered, layout.redisplayPicture));
         // No "?": the suggestion stays visible while the learner types.
         value = ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column, {.prompt = false}).value;
@@ -177,7 +192,7 @@ bool EnterField(Program& p, GivenField field) {
     } else {
         value = ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column).value;
         if (value == 0) {
-            p.record.*MemberOf(field) = value;
+            p.learner.record.*RowOf(field).member = value;
             return false;
         }
     }
@@ -185,10 +200,12 @@ bool EnterField(Program& p, GivenField field) {
     // under the value.
     Print(p, layout.labelCell, layout.label);
     Print(p, layout.redisplayCell, FormatPicture(value, layout.redisplayPicture));
-    Take(s, field, value, p.record);
-    DrawText(p, HeaderTextOf(s, field, p.record).Row());
+    RowOf(field).take(s, value, p.learner.record);
+    DrawText(p, HeaderTextOf(s, field, p.learner.record).Row());
     return true;
 }
+
+}  // namespace
 
 EntryOutcome RunFieldEntry(Program& p, std::span<const FieldStep> steps) {
     DrawSelectionCriteria(p);
@@ -198,22 +215,7 @@ EntryOutcome RunFieldEntry(Program& p, std::span<const FieldStep> steps) {
         if (step.after) step.after(p);
         if (IsSuggestionField(step.field)) DrawLowerHints(p);
     }
-    AskCalculate(p);
     return EntryOutcome::Completed;
-}
-
-void AddFieldEntryTexts(std::vector<ScreenText>& out) {
-    static const std::deque<FieldLayout> layouts = [] {
-        std::deque<FieldLayout> all;
-        for (int circuit = 1; circuit <= 9; ++circuit)
-            for (int variant = 0; variant <= 1; ++variant)
-                for (std::string_view polarity : {"n", "p"})
-                    for (int f = 0; f <= static_cast<int>(GivenField::Rg); ++f)
-                        all.push_back(FieldLayoutOf({circuit, variant, polarity}, static_cast<GivenField>(f)));
-        return all;
-    }();
-    for (const FieldLayout& layout : layouts) out.push_back(GridText(layout.labelCell, layout.label));
-    out.push_back(GridText(kSuggestionPromptCell, kSuggestionPrompt));
 }
 
 }  // namespace kanalsim

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/design/design_record.h"
+#include "design/design_record.h"
 #include "calculator/given_header.h"
 #include "calculator/worked_solution.h"
 
@@ -28,16 +28,12 @@ enum class EntryOutcome { Completed, Abandoned, Quit };
 
 enum class GivenField { UB, Ugs, ID, URs, UD0, US0, UDS, S, rDS, fgu, reing, Rg };
 
-// The suggestion fields: UD0 (source circuits), US0 (drain), UDS (gate).
-bool IsSuggestionField(GivenField field);
-
 // What the fields' looks depend on.
 struct EntrySetting {
     int circuit = 1;
     int variant = 0;
     std::string_view polarity = "n";
 };
-EntrySetting EntrySettingOf(const Program& program);
 
 // A text cell of the character grid, counted from 1.
 struct Cell {
@@ -59,11 +55,6 @@ FilledText HeaderTextOf(const EntrySetting& setting, GivenField field, const Des
 // The suggestion offered in a suggestion field, from the record.
 float SuggestionOf(const EntrySetting& setting, GivenField field, const DesignRecord& record);
 
-// One field: label, input, redisplay, the value with its derived values
-// into program.record, the header text. False when a plain field got 0
-// (the value 0 is kept in its field, nothing else is changed or drawn).
-bool EnterField(Program& program, GivenField field);
-
 // A family's field and what it draws after it (nullptr: nothing).
 struct FieldStep {
     GivenField field;
@@ -72,16 +63,12 @@ struct FieldStep {
 
 // The entry of a family after its header and template: the selection
 // criteria, the grid text in fgYellow, the fields in order (the lower
-// hints of the circuit follow the suggestion field), then AskCalculate.
+// hints of the circuit follow the suggestion field).
 // Ends at the first 0 in a plain field.
 EntryOutcome RunFieldEntry(Program& program, std::span<const FieldStep> steps);
 
 // "wenn ja, dann <─┘" beside a suggestion, and where.
 inline constexpr std::string_view kSuggestionPrompt = "wenn ja, dann <─┘";
 inline constexpr Cell kSuggestionPromptCell{22, 63};
-
-// The labels and the suggestion prompt as grid texts (8 x 16 set at their
-// cells' pixels), every circuit, variant and channel.
-void AddFieldEntryTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

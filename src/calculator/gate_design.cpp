@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "calculator/design/entry.h"
-#include "calculator/design/picture_format.h"
+#include "design/entry.h"
+#include "design/picture_format.h"
 #include "calculator/given_header.h"
 #include "calculator/schematic_notes.h"
 #include "ui/program.h"
@@ -90,24 +90,20 @@ struct DividerPlaces {
 constexpr DividerPlaces kDividerPlaces{250, 260, 388, 208};
 constexpr DividerPlaces kEnhancementPlaces{175, 250, 385, 205};
 
-std::string Volts(const std::string& text) { return text + "V"; }
-
 // ---------------------------------------------------------------- schematic notes
 
-char Sign(const Program& p) { return ChannelSign(p.channelPolarity); }
-
 void NoteBasicUB(Program& p) {
-    DrawSchematicNote(p, {600, 112}, Volts(p.record.UBText));
+    DrawSchematicNote(p, {600, 112}, Volts(p.learner.record.UBText));
     DrawSchematicNote(p, {520, 70}, "0V");
     DrawSchematicNote(p, {520, 135}, "0V");
 }
 
 // The source potential, Ugs above the grounded gate.
-void NoteBasicUgs(Program& p) { DrawSchematicNote(p, {490, 35}, Volts(SignedText(p.record.Ugs, Sign(p), "#.#"))); }
+void NoteBasicUgs(Program& p) { DrawSchematicNote(p, {490, 35}, Volts(SignedText(p.learner.record.Ugs, p.learner.Sign(), "#.#"))); }
 
 void NoteBasicID(Program& p) { DrawCurrentNote(p, {{520, 20}, {544, 20}, {515, 31}, kTurnedCurrentArrow}); }
 
-void NoteBasicUD0(Program& p) { DrawSchematicNote(p, {560, 35}, Volts(p.record.UD0Text)); }
+void NoteBasicUD0(Program& p) { DrawSchematicNote(p, {560, 35}, Volts(p.learner.record.UD0Text)); }
 
 constexpr FieldStep kBasicFields[] = {
     {GivenField::UB, NoteBasicUB}, {GivenField::Ugs, NoteBasicUgs}, {GivenField::ID, NoteBasicID},
@@ -130,24 +126,24 @@ constexpr ScreenText kURsAdvice[2][3] = {
 void NoteDividerID(Program& p) {
     DrawCurrentNote(p, {{520, 20}, {544, 20}, {517, 31}, kTurnedCurrentArrow});
     FillRect(p.screen, kURsAdviceBox, p.colours.bgLightGrey);
-    DrawTexts(p, kURsAdvice[p.channelPolarity == "p" ? 1 : 0]);
+    DrawTexts(p, kURsAdvice[p.learner.channel == Channel::P ? 1 : 0]);
 }
 
 }  // namespace
 
 void NoteGateDividerUB(Program& p) {
-    DrawSchematicNote(p, {599, 112}, Volts(p.record.UBText));
+    DrawSchematicNote(p, {599, 112}, Volts(p.learner.record.UBText));
     DrawSchematicNote(p, {560, 135}, "0V");
 }
 
 void NoteGateDividerURs(Program& p) {
-    const char sign = Sign(p);
-    DrawSchematicNote(p, {490, 34}, Volts(SignedText(p.record.URs, sign, "#.#")));
-    const float UG0 = DividerGatePotential(p.record, p.circuitNumber == 9);
+    const char sign = p.learner.Sign();
+    DrawSchematicNote(p, {490, 34}, Volts(SignedText(p.learner.record.URs, sign, "#.#")));
+    const float UG0 = DividerGatePotential(p.learner.record, p.learner.design() == Design::GateEnhancement);
     DrawSchematicNote(p, {533, 72}, Volts(FormatPicture(UG0, sign == '+' ? "+##.#" : " -##.#")));
 }
 
-void NoteGateDividerUD0(Program& p) { DrawSchematicNote(p, {563, 34}, Volts(p.record.UD0Text)); }
+void NoteGateDividerUD0(Program& p) { DrawSchematicNote(p, {563, 34}, Volts(p.learner.record.UD0Text)); }
 
 namespace {
 
@@ -156,7 +152,6 @@ constexpr FieldStep kDividerFields[] = {
     {GivenField::URs, NoteGateDividerURs}, {GivenField::UDS, NoteGateDividerUD0}, {GivenField::S},
     {GivenField::rDS}, {GivenField::fgu}, {GivenField::Rg},
 };
-
 
 }  // namespace
 
@@ -170,40 +165,8 @@ SolutionTemplate GateDividerTemplate(bool enhancement) {
     return {{kDividerTexts, {&UR1, 1}}, {kDividerBars}};
 }
 
-EntryOutcome EnterGateValues(Program& p) {
-    DrawSolutionTemplate(p, GateTemplate());
-    return RunFieldEntry(p, kBasicFields);
-}
-
-EntryOutcome EnterGateDividerValues(Program& p) {
-    DrawSolutionTemplate(p, GateDividerTemplate(false));
-    return RunFieldEntry(p, kDividerFields);
-}
-
-EntryOutcome EnterGateDesign(Program& p) {
-    if (p.designVariant == 1) {
-        DrawGivenHeaderGateURs(p);
-        return EnterGateDividerValues(p);
-    }
-    DrawGivenHeaderGate(p);
-    return EnterGateValues(p);
-}
-
-void SolveGateDesign(Program& p) {
-    if (p.designVariant == 1) SolveGateDividerCircuit(p);
-    else SolveGateCircuit(p);
-}
-
-void SolveGateCircuit(Program& p) {
-    const Solution solution = SolveGateCircuit(p.record);
-    ShowSolution(p, solution, GateFill(solution));
-    DrawTexts(p, kClosingNote);
-}
-
-void SolveGateDividerCircuit(Program& p) {
-    const Solution solution = SolveGateDividerCircuit(p.record);
-    ShowSolution(p, solution, GateDividerFill(solution, false));
-}
+std::span<const FieldStep> GateFields() { return kBasicFields; }
+std::span<const FieldStep> GateDividerFields() { return kDividerFields; }
 
 std::vector<FilledText> GateFill(const Solution& s) {
     const SolutionTexts& t = s.texts;
@@ -263,16 +226,6 @@ std::vector<FilledText> GateDividerFill(const Solution& s, bool enhancement) {
         {437, 270, t.rausg.Joined()},
         {451, 160, r.SText + "mA/V ∙" + t.rausg.Joined() + " = " + t.vu},
     };
-}
-
-void AddGateTexts(std::vector<ScreenText>& out) {
-    for (const SolutionTemplate& layout : {GateTemplate(), GateDividerTemplate(false), GateDividerTemplate(true)}) {
-        const std::vector<ScreenText> texts = layout.Texts();
-        out.insert(out.end(), texts.begin(), texts.end());
-    }
-    for (std::span<const ScreenText> table : {std::span<const ScreenText>(kClosingNote), std::span<const ScreenText>(kURsAdvice[0]),
-                                              std::span<const ScreenText>(kURsAdvice[1])})
-        out.insert(out.end(), table.begin(), table.end());
 }
 
 }  // namespace kanalsim

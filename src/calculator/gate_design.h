@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "calculator/design/solve.h"
+#include "design/solve.h"
 #include "calculator/field_entry.h"
 #include "calculator/solution_template.h"
 
@@ -16,19 +16,10 @@ namespace kanalsim {
 
 struct Program;
 
-// Each draws its template, then takes the fields: UB, Ugs, ID, UDS
-// (suggestion (UB − Ugs)/2), S, rDS, fgu, Rg; the divider variant asks for
-// URs after ID and suggests (UB − URs)/2.
-EntryOutcome EnterGateValues(Program& program);
-EntryOutcome EnterGateDividerValues(Program& program);
-
-void SolveGateCircuit(Program& program);
-void SolveGateDividerCircuit(Program& program);
-
-// The calculation of circuits 3 and 6 as the circuit screen runs it: the
-// header and the entry of the variant, then its result.
-EntryOutcome EnterGateDesign(Program& program);
-void SolveGateDesign(Program& program);
+// The fields UB, Ugs, ID, UDS (suggestion (UB − Ugs)/2), S, rDS, fgu, Rg;
+// the divider variant asks for URs after ID and suggests (UB − URs)/2.
+std::span<const FieldStep> GateFields();
+std::span<const FieldStep> GateDividerFields();
 
 // What the divider schematic shows after UB, URs (with the gate
 // potential URs ∓ Ugs) and UDS; circuit 9 shows the same.
@@ -42,6 +33,5 @@ SolutionTemplate GateDividerTemplate(bool enhancement);
 std::span<const ScreenText> GateClosingNote();
 std::vector<FilledText> GateFill(const Solution& solution);
 std::vector<FilledText> GateDividerFill(const Solution& solution, bool enhancement);
-void AddGateTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

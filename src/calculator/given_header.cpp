@@ -1,5 +1,7 @@
 #include "calculator/given_header.h"
 
+#include <iterator>
+
 #include "calculator/entry_frame.h"
 #include "ui/program.h"
 
@@ -22,14 +24,18 @@ constexpr ScreenText kHeaders[4][2] = {
 
 }  // namespace
 
-HeaderFamily HeaderFamilyOf(int circuit, int variant) {
-    switch (circuit) {
-        case 1: case 4: case 7: return HeaderFamily::Source;
-        case 2: case 5: case 8: return HeaderFamily::Drain;
-        case 9: return HeaderFamily::GateDivider;
-        default: return variant == 0 ? HeaderFamily::Gate : HeaderFamily::GateDivider;
-    }
-}
+namespace {
+
+// By Design.
+constexpr HeaderFamily kHeaderFamilies[] = {
+    HeaderFamily::Source, HeaderFamily::Drain, HeaderFamily::Drain,  HeaderFamily::Gate,
+    HeaderFamily::GateDivider, HeaderFamily::Source, HeaderFamily::Drain, HeaderFamily::GateDivider,
+};
+static_assert(std::size(kHeaderFamilies) == kDesignCount, "one row each");
+
+}  // namespace
+
+HeaderFamily HeaderFamilyOf(Design design) { return kHeaderFamilies[static_cast<int>(design)]; }
 
 std::span<const ScreenText> GivenHeaderTexts(HeaderFamily family) { return kHeaders[static_cast<int>(family)]; }
 
@@ -39,14 +45,6 @@ void DrawGivenHeader(Program& p, HeaderFamily family) {
     p.platform.DisarmTrap(TrapKey::Right);
     DrawEntryFrame(p);
     DrawTexts(p, GivenHeaderTexts(family));
-}
-
-void DrawGivenHeaderDrain(Program& p) { DrawGivenHeader(p, HeaderFamily::Drain); }
-void DrawGivenHeaderGate(Program& p) { DrawGivenHeader(p, HeaderFamily::Gate); }
-void DrawGivenHeaderGateURs(Program& p) { DrawGivenHeader(p, HeaderFamily::GateDivider); }
-
-void AddGivenHeaderTexts(std::vector<ScreenText>& out) {
-    for (const auto& lines : kHeaders) out.insert(out.end(), std::begin(lines), std::end(lines));
 }
 
 }  // namespace kanalsim

@@ -1,5 +1,7 @@
 #include "calculator/hints.h"
 
+#include <iterator>
+
 #include "calculator/entry_frame.h"
 #include "ui/program.h"
 
@@ -74,49 +76,46 @@ constexpr ScreenText kRgDivider[] = {
     {454, kX, Label, 1, "  R1 wird dann berechnet."},
 };
 
-bool IsDrainCircuit(int circuit) { return circuit == 2 || circuit == 5 || circuit == 8; }
-bool IsGateCircuit(int circuit) { return circuit == 3 || circuit == 6 || circuit == 9; }
-
 void DrawSlopeBox(Program& p, std::span<const ScreenText> first) {
     FillRect(p.screen, kSlopeBox, p.colours.bgLightGrey);
     DrawTexts(p, first);
     DrawTexts(p, kSlopeRest);
 }
 
-// The resistor hint of a circuit and variant.
-void DrawResistorHint(Program& p) {
-    const int c = p.circuitNumber;
-    if (c == 1 || c == 4) return DrawReingHintSource(p);
-    if (c == 3 || c == 6) return p.designVariant == 0 ? DrawRgHintGate(p) : DrawRgHintDivider(p);
-    if (c == 9) return DrawRgHintDivider(p);
-    DrawReingHint(p);
-}
+// The resistor hint by Design: the last given value is reing, or Rg in the gate circuits.
+constexpr std::span<const ScreenText> kResistorHints[] = {
+    kReingSource, kReing, kReing, kRgGate, kRgDivider, kReing, kReing, kRgDivider,
+};
+static_assert(std::size(kResistorHints) == kDesignCount, "one row each");
+
+void DrawResistorHint(Program& p) { DrawTexts(p, kResistorHints[static_cast<int>(p.learner.design())]); }
 
 }  // namespace
 
-std::vector<ScreenText> SelectionCriteriaTexts(int circuit, bool nChannel) {
+std::vector<ScreenText> SelectionCriteriaTexts(const Circuit& circuit, bool nChannel) {
     std::vector<ScreenText> texts{kCriteriaTitle};
     texts.insert(texts.end(), std::begin(kCriteriaAlways), std::end(kCriteriaAlways));
-    texts.push_back(kUgsRange[circuit > 6 ? 1 : 0][nChannel ? 0 : 1]);
-    texts.push_back(IsDrainCircuit(circuit) ? kPotentialSource : kPotentialDrain);
-    texts.push_back(IsGateCircuit(circuit) ? kHalfRest : kHalfSupply);
+    texts.push_back(kUgsRange[circuit.fet == Fet::Enhancement ? 1 : 0][nChannel ? 0 : 1]);
+    texts.push_back(circuit.stage == Stage::Drain ? kPotentialSource : kPotentialDrain);
+    texts.push_back(circuit.stage == Stage::Gate ? kHalfRest : kHalfSupply);
     return texts;
 }
 
 void DrawSelectionCriteria(Program& p) {
     FillRect(p.screen, entry::kHintPanel, p.colours.bgLightGrey);
-    DrawTexts(p, SelectionCriteriaTexts(p.circuitNumber, p.channelPolarity != "p"));
+    DrawTexts(p, SelectionCriteriaTexts(p.learner.circuit(), p.learner.channel != Channel::P));
 }
 
+namespace {
+
 void DrawSlopeHints(Program& p) { DrawSlopeBox(p, kSlopeFirst); }
+
 void DrawSlopeHintsEnhancement(Program& p) { DrawSlopeBox(p, kSlopeFirstEnhancement); }
-void DrawReingHintSource(Program& p) { DrawTexts(p, kReingSource); }
-void DrawReingHint(Program& p) { DrawTexts(p, kReing); }
-void DrawRgHintGate(Program& p) { DrawTexts(p, kRgGate); }
-void DrawRgHintDivider(Program& p) { DrawTexts(p, kRgDivider); }
+
+}  // namespace
 
 void DrawLowerHints(Program& p) {
-    if (p.circuitNumber >= 7) {
+    if (p.learner.circuit().fet == Fet::Enhancement) {
         DrawSlopeHintsEnhancement(p);
     } else {
         DrawSlopeHints(p);
@@ -127,18 +126,6 @@ void DrawLowerHints(Program& p) {
 void DrawHintPanel(Program& p) {
     DrawSelectionCriteria(p);
     DrawLowerHints(p);
-}
-
-void AddHintTexts(std::vector<ScreenText>& out) {
-    out.push_back(kCriteriaTitle);
-    for (std::span<const ScreenText> table :
-         {std::span<const ScreenText>(kCriteriaAlways), std::span<const ScreenText>(kSlopeFirst),
-          std::span<const ScreenText>(kSlopeFirstEnhancement), std::span<const ScreenText>(kSlopeRest),
-          std::span<const ScreenText>(kReingSource), std::span<const ScreenText>(kReing),
-          std::span<const ScreenText>(kRgGate), std::span<const ScreenText>(kRgDivider)})
-        out.insert(out.end(), table.begin(), table.end());
-    for (const auto& row : kUgsRange) out.insert(out.end(), std::begin(row), std::end(row));
-    for (const ScreenText& t : {kPotentialSource, kPotentialDrain, kHalfSupply, kHalfRest}) out.push_back(t);
 }
 
 }  // namespace kanalsim

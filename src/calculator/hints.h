@@ -7,23 +7,16 @@
 #include <span>
 #include <vector>
 
+#include "design/circuit.h"
 #include "ui/screen_text.h"
 
 namespace kanalsim {
 
 struct Program;
 
-// Clears the whole panel and draws the criteria of program.circuitNumber
-// and program.channelPolarity.
+// Clears the whole panel and draws the criteria of the program's circuit
+// and channel.
 void DrawSelectionCriteria(Program& program);
-// Clear the lower box and draw the slope advice.
-void DrawSlopeHints(Program& program);             // junction FET, depletion type
-void DrawSlopeHintsEnhancement(Program& program);  // enhancement type
-// Three lines at the panel's foot, drawn without clearing.
-void DrawReingHintSource(Program& program);
-void DrawReingHint(Program& program);
-void DrawRgHintGate(Program& program);
-void DrawRgHintDivider(Program& program);
 
 // The slope hints and the resistor hint of the circuit and variant, as the
 // entry draws them after the operating point.
@@ -31,8 +24,7 @@ void DrawLowerHints(Program& program);
 // The whole panel of the circuit: criteria, slope hints, resistor hint.
 void DrawHintPanel(Program& program);
 
-// The criteria lines drawn for a circuit (1..9) and channel ("n" or "p").
-std::vector<ScreenText> SelectionCriteriaTexts(int circuit, bool nChannel);
-void AddHintTexts(std::vector<ScreenText>& out);
+// The criteria lines drawn for a circuit and channel.
+std::vector<ScreenText> SelectionCriteriaTexts(const Circuit& circuit, bool nChannel);
 
 }  // namespace kanalsim

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calculator/design/entry.h"
+#include "design/entry.h"
 #include "ui/program.h"
 
 namespace kanalsim {
@@ -12,8 +12,8 @@ void DrawSchematicNote(Program& p, Point at, std::string_view text, ColourRole i
 }
 
 void DrawCurrentNote(Program& p, const CurrentNote& note) {
-    DrawSchematicNote(p, note.sign, std::string(1, ChannelSign(p.channelPolarity)) + "ID=", kRed);
-    DrawSchematicNote(p, note.value, p.record.IDText + "mA", kRed);
+    DrawSchematicNote(p, note.sign, std::string(1, p.learner.Sign()) + "ID=", kRed);
+    DrawSchematicNote(p, note.value, p.learner.record.IDText + "mA", kRed);
     p.turtle.Draw("BM" + std::to_string(note.arrowStart.x) + "," + std::to_string(note.arrowStart.y));
     p.turtle.Draw("C=fgRed;");
     p.turtle.Draw(note.arrow);

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "calculator/design/solve.h"
+#include "design/solve.h"
 #include "calculator/worked_solution.h"
 #include "ui/screen_text.h"
 

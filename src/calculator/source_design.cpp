@@ -1,7 +1,7 @@
 #include "calculator/source_design.h"
 
-#include "calculator/design/entry.h"
-#include "calculator/design/picture_format.h"
+#include "design/entry.h"
+#include "design/picture_format.h"
 #include "calculator/schematic_notes.h"
 #include "calculator/solution_template.h"
 #include "calculator/value_entry.h"
@@ -45,19 +45,17 @@ constexpr int kSourceY = 97, kSourceX = 560;
 constexpr CurrentNote kCurrent{{570, 72}, {564, 80}, {565, 72}, kUprightCurrentArrow};
 constexpr int kDrainY = 57, kDrainX = 563;
 
-char Sign(const Program& p) { return ChannelSign(p.channelPolarity); }
-
-void AnnotateUB(Program& p) { DrawSchematicNote(p, {kUBX, kUBY}, p.record.UBText + "V"); }
+void AnnotateUB(Program& p) { DrawSchematicNote(p, {kUBX, kUBY}, p.learner.record.UBText + "V"); }
 
 void AnnotateUgs(Program& p) {
     // The source lies Ugs above ground, signed like the channel.
-    DrawSchematicNote(p, {kSourceX, kSourceY}, SignedText(p.record.Ugs, Sign(p), "#.#") + "V");
+    DrawSchematicNote(p, {kSourceX, kSourceY}, SignedText(p.learner.record.Ugs, p.learner.Sign(), "#.#") + "V");
     DrawTexts(p, kZeroVolts);
 }
 
 void AnnotateID(Program& p) { DrawCurrentNote(p, kCurrent); }
 
-void AnnotateUD0(Program& p) { DrawSchematicNote(p, {kDrainX, kDrainY}, p.record.UD0Text + "V"); }
+void AnnotateUD0(Program& p) { DrawSchematicNote(p, {kDrainX, kDrainY}, p.learner.record.UD0Text + "V"); }
 
 constexpr FieldStep kFields[] = {
     {GivenField::UB, AnnotateUB},   {GivenField::Ugs, AnnotateUgs}, {GivenField::ID, AnnotateID},
@@ -72,11 +70,7 @@ SolutionTemplate SourceTemplate() {
             {kBarsAboveRs, SourceResistorBars(), kBarsBelowRs}};
 }
 
-EntryOutcome EnterSourceValues(Program& p) {
-    DrawGivenHeader(p, HeaderFamily::Source);
-    DrawSolutionTemplate(p, SourceTemplate());
-    return RunFieldEntry(p, kFields);
-}
+std::span<const FieldStep> SourceFields() { return kFields; }
 
 std::vector<FilledText> SourceSolutionTexts(const Solution& solution) {
     const SolutionTexts& t = solution.texts;
@@ -101,39 +95,6 @@ std::vector<FilledText> SourceSolutionTexts(const Solution& solution) {
         {391, 240, r.SText + "mA/V∙" + t.rausg.Joined()},
         {391, 350, t.vu},
     };
-}
-
-void SolveSourceCircuit(Program& p) {
-    const Solution solution = SolveSourceCircuit(p.record);
-    ShowSolution(p, solution, SourceSolutionTexts(solution));
-}
-
-DesignRecord SourceSampleDesign() {
-    DesignRecord r;
-    TakeUB(r, 20, '+');
-    r.Ugs = 3;
-    TakeID(r, 2);
-    TakeSourceUD0(r, 10, '+');
-    TakeS(r, 3.5f);
-    TakeRDS(r, 20);
-    TakeFgu(r, 20);
-    TakeReing(r, 100, false);
-    return r;
-}
-
-void AddSourceDesignTexts(std::vector<ScreenText>& out) {
-    const std::vector<ScreenText> texts = SourceTemplate().Texts();
-    out.insert(out.end(), texts.begin(), texts.end());
-    out.insert(out.end(), std::begin(kZeroVolts), std::end(kZeroVolts));
-    for (const char* sign : {"+ID=", "-ID="}) out.push_back({kCurrent.sign.y, kCurrent.sign.x, Label, 1, sign, kRed});
-    // The annotations with their widest signs, and the values of a design
-    // that fills every blank.
-    out.push_back({kUBY, kUBX, Label, 1, "-20.0V", kBlue});
-    out.push_back({kSourceY, kSourceX, Label, 1, "-3.0V", kBlue});
-    out.push_back({kCurrent.value.y, kCurrent.value.x, Label, 1, "20.0mA", kRed});
-    out.push_back({kDrainY, kDrainX, Label, 1, "-10.0V", kBlue});
-    static const std::vector<FilledText> filled = SourceSolutionTexts(SolveSourceCircuit(SourceSampleDesign()));
-    for (const FilledText& t : filled) out.push_back(t.Row());
 }
 
 }  // namespace kanalsim

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "calculator/design/solve.h"
+#include "design/solve.h"
 #include "calculator/field_entry.h"
 #include "calculator/solution_template.h"
 
@@ -14,24 +14,13 @@ namespace kanalsim {
 
 struct Program;
 
-// Header, template, hints and fields of circuits 1 and 4, then the
-// confirmation prompt.
-EntryOutcome EnterSourceValues(Program& program);
-
-// The result operation: computes from program.record (the pure
-// SolveSourceCircuit of the design core), fills the template and keeps the
-// results in the record.
-void SolveSourceCircuit(Program& program);
+// The fields of circuits 1 and 4, each with what it writes into the
+// schematic.
+std::span<const FieldStep> SourceFields();
 
 // The template (texts and bars) and the values a solution fills in.
 SolutionTemplate SourceTemplate();
 std::vector<FilledText> SourceSolutionTexts(const Solution& solution);
 
-// The textbook design (UB 20 V, Ugs 3 V, ID 2 mA, UD0 10 V, S 3.5 mA/V,
-// rDS 20 kΩ, fgu 20 Hz, reing 100 kΩ) as its entry leaves the record: one
-// that fills every blank, for the checks of the texts.
-DesignRecord SourceSampleDesign();
-
-void AddSourceDesignTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

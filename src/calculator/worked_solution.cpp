@@ -14,8 +14,7 @@ constexpr ScreenText kNoSolution{frame::kLegendY, 5, FontId::Menu, 1, "Diese Wer
 
 void DrawBars(Program& p, std::span<const Bar> bars) {
     for (const Bar& bar : bars)
-        p.screen.Line(static_cast<float>(bar.x1), static_cast<float>(bar.y), static_cast<float>(bar.x2),
-                      static_cast<float>(bar.y), p.colours.fgWhite);
+        p.screen.Line({bar.x1, bar.y}, {bar.x2, bar.y}, p.colours.fgWhite);
 }
 
 void DrawFilledTexts(Program& p, std::span<const FilledText> texts) {
@@ -28,13 +27,11 @@ void DrawFilledTexts(Program& p, std::span<const FilledText> texts) {
 void ClearResultKeyLine(Program& p) { FillRect(p.screen, entry::kResultKeyLine, p.colours.bgLightGrey); }
 
 void TakeSolution(Program& p, const Solution& solution) {
-    p.record = solution.record;
-    p.designMeaningful = solution.Meaningful();
-    if (!p.designMeaningful) DrawText(p, kNoSolution);
+    p.learner.record = solution.record;
+    p.learner.designMeaningful = solution.Meaningful();
+    if (!p.learner.designMeaningful) DrawText(p, kNoSolution);
 }
 
 const ScreenText& NoSolutionMessage() { return kNoSolution; }
-
-void AddWorkedSolutionTexts(std::vector<ScreenText>& out) { out.push_back(kNoSolution); }
 
 }  // namespace kanalsim

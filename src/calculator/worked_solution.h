@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/design/solve.h"
+#include "design/solve.h"
 #include "ui/frame.h"
 #include "ui/screen_text.h"
 
@@ -41,11 +41,10 @@ void ClearResultKeyLine(Program& program);
 
 // Keeps the solution's record as the program's and, when a result has no
 // meaningful value, says so in the key line (and notes it in
-// program.designMeaningful).
+// program.learner.designMeaningful).
 void TakeSolution(Program& program, const Solution& solution);
 
 // "Diese Werte ergeben keine sinnvolle Lösung !"
 const ScreenText& NoSolutionMessage();
-void AddWorkedSolutionTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/schematics.h"
+#include "design/circuit.h"
 #include "ui/frame.h"
 #include "ui/program.h"
 
@@ -68,9 +69,6 @@ constexpr OverviewCell kCells[] = {
      {{317, 600, Label, 1, "N-"}, {317, 600, Label, 1, "P-"}}},
 };
 
-// The cells the arrow keys redraw, in their order.
-constexpr int kVariantCells[] = {2, 5, 3, 6};
-
 constexpr ScreenText kTitle{2, 200, Menu, 1, "Übersicht aller FET-Grundschaltungen", kBlue};
 
 constexpr ScreenText kLegend[] = {
@@ -105,29 +103,27 @@ void DrawCellHeading(Program& p, const OverviewCell& cell) {
     DrawText(p, cell.number);
     DrawText(p, cell.line1);
     DrawText(p, cell.line2);
-    if (p.channelPolarity == "n") DrawText(p, cell.channel[0]);
-    if (p.channelPolarity == "p") DrawText(p, cell.channel[1]);
+    if (p.learner.channel == Channel::N) DrawText(p, cell.channel[0]);
+    if (p.learner.channel == Channel::P) DrawText(p, cell.channel[1]);
 }
 
-// Returns the drawing it used.
-const CircuitDrawing& DrawCellCircuit(Program& p, const OverviewCell& cell, int variant) {
-    p.screen.originX = static_cast<float>(cell.left);
-    p.screen.originY = static_cast<float>(cell.top);
+// The cell's circuit from its top-left corner; the arrow keys' redraw
+// writes the signal labels once more over it.
+void DrawCellCircuit(Program& p, const OverviewCell& cell, int variant, bool signalLabelsAgain = false) {
+    const ScopedOrigin at(p.screen, {cell.left, cell.top});
     const CircuitDrawing& drawing = CircuitDrawingOf(cell.circuit, variant);
     DrawCircuit(p, drawing);
-    return drawing;
+    if (signalLabelsAgain) DrawSignalLabels(p, drawing.signalLabels);
 }
 
 void SelectVariant(Program& p, int variant) {
-    p.designVariant = variant;
-    for (const int circuit : kVariantCells) {
-        const OverviewCell& cell = OverviewCellOf(circuit);
+    p.learner.variant = variant;
+    // The arrow keys redraw the cells of the circuits with two variants.
+    for (const OverviewCell& cell : kCells) {
+        if (!CircuitNumbered(cell.circuit).HasVariants()) continue;
         // Below the number box and the title lines, inside the grid lines.
-        p.screen.FillBox(static_cast<float>(cell.left + 1), static_cast<float>(cell.top + 20),
-                         static_cast<float>(cell.right - 1), static_cast<float>(cell.top + 148),
-                         p.colours.bgLightGrey);
-        const CircuitDrawing& drawing = DrawCellCircuit(p, cell, variant);
-        DrawSignalLabels(p, drawing.signalLabels);
+        p.screen.FillBox(Rect{cell.left + 1, cell.top + 20, cell.right - 1, cell.top + 148}, p.colours.bgLightGrey);
+        DrawCellCircuit(p, cell, variant, true);
     }
 }
 
@@ -204,33 +200,23 @@ int CircuitNumberOf(const Key& key) {
     return value;
 }
 
-void AddCircuitOverviewTexts(std::vector<ScreenText>& out) {
-    out.push_back(kTitle);
-    out.push_back({kLegendY, frame::kVersionMarkX, Menu, 1, "V 99.99.99", kBlue});  // the longest mark
-    out.insert(out.end(), std::begin(kLegend), std::end(kLegend));
-    out.insert(out.end(), std::begin(kKeySymbols), std::end(kKeySymbols));
-    out.push_back(kPrompt);
-    out.push_back(OverviewKeyEcho("?"));
-    for (const OverviewCell& cell : kCells) {
-        out.insert(out.end(), {cell.number, cell.line1, cell.line2, cell.channel[0], cell.channel[1]});
-        AddSchematicTexts(out, cell.circuit, cell.left, cell.top);
-    }
-}
-
 void DrawOverviewFrame(Program& p) {
     Screen& s = p.screen;
     const ColourScheme& c = p.colours;
     s.Box(0, 0, frame::kRight, frame::kBottom);
-    for (const int y : kRowLines) s.Line(0, static_cast<float>(y), frame::kRight, static_cast<float>(y));
+    for (const int y : kRowLines) s.Line({0, y}, {frame::kRight, y});
     for (const int x : kColumnLines)
-        s.Line(static_cast<float>(x), static_cast<float>(kRowLines[0]), static_cast<float>(x),
-               static_cast<float>(frame::kBottomBarLineY));
-    s.Fill(2, 2, c.bgLightGrey, c.fgWhite);
-    s.Fill(2, 465, c.bgLightGrey, c.fgWhite);
+        s.Line({x, kRowLines[0]}, {x, frame::kBottomBarLineY});
+    FillBars(s, c.bgLightGrey, c.fgWhite);
 }
 
+namespace {
+
 void SelectBasicVariant(Program& p) { SelectVariant(p, 0); }
+
 void SelectDividerVariant(Program& p) { SelectVariant(p, 1); }
+
+}  // namespace
 
 ScreenId ShowCircuitOverview(Program& p) {
     Screen& s = p.screen;
@@ -248,7 +234,7 @@ ScreenId ShowCircuitOverview(Program& p) {
     DrawOverviewFrame(p);
     DrawText(p, kTitle);
     DrawVersionMark(p, &ColourScheme::fgBlue);
-    // Cells 2, 5, 3 and 6 always open in the basic variant.
+    // The cells with two variants always open in the basic one.
     for (const OverviewCell& cell : kCells) {
         DrawCellHeading(p, cell);
         DrawCellCircuit(p, cell, 0);
@@ -257,13 +243,13 @@ ScreenId ShowCircuitOverview(Program& p) {
 
     platform.SetTrapHandler(TrapKey::Right, [&p] { SelectDividerVariant(p); });
     platform.SetTrapHandler(TrapKey::Left, [&p] { SelectBasicVariant(p); });
-    p.selectionKey = ReadSelectionKey(p);
+    const Key selection = ReadSelectionKey(p);
 
-    if (p.selectionKey == key::Char(key::kEnter)) return ScreenId::MainMenu;
-    p.circuitNumber = CircuitNumberOf(p.selectionKey);
-    p.text.TextOutCp437(kLegendY, kKeyEchoX, c.hintColour, Menu, 1, p.selectionKey);
+    if (selection == key::Char(key::kEnter)) return ScreenId::MainMenu;
+    p.learner.circuitNumber = CircuitNumberOf(selection);
+    p.text.TextOutCp437(kLegendY, kKeyEchoX, c.hintColour, Menu, 1, selection);
     s.SetInk(c.fgWhite);
-    if (p.circuitNumber >= 1 && p.circuitNumber <= 9) return ScreenId::CircuitScreen;
+    if (FindCircuit(p.learner.circuitNumber)) return ScreenId::CircuitScreen;
     return ScreenId::MainMenu;
 }
 

@@ -18,12 +18,6 @@ namespace kanalsim {
 ScreenId ShowCircuitOverview(Program& program);
 // The outline, the grid lines and the painted title and bottom bars.
 void DrawOverviewFrame(Program& program);
-// Trap handlers of <- and ->: set the design variant and redraw cells
-// 2, 5, 3 and 6.
-void SelectBasicVariant(Program& program);
-void SelectDividerVariant(Program& program);
-
-void AddCircuitOverviewTexts(std::vector<ScreenText>& out);
 
 // One cell of the grid; it spans from (left, top) to the next column and
 // row starts (right, bottom), which it shares with its neighbours' lines.

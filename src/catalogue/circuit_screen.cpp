@@ -1,5 +1,7 @@
 #include "catalogue/circuit_screen.h"
 
+#include <iterator>
+
 #include "calculator/drain_design.h"
 #include "calculator/enhancement_design.h"
 #include "calculator/gate_design.h"
@@ -21,6 +23,7 @@ namespace {
 
 using enum FontId;
 
+// By circuit, in the order of kCircuits.
 constexpr CircuitTitle kTitles[] = {
     {{3, 127, Menu, 1, "Source-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 320},
     {{3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-Sperrschicht-FET", kBlue}, 322},
@@ -32,6 +35,7 @@ constexpr CircuitTitle kTitles[] = {
     {{3, 140, Menu, 1, "Drain-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET", kBlue}, 321},
     {{3, 143, Menu, 1, "Gate-Schaltung mit einem     Kanal-MOS-Anreicherungs-FET", kBlue}, 320},
 };
+static_assert(std::size(kTitles) == kCircuitCount, "one row each");
 
 // The schematic's origin and the transfer characteristic's.
 constexpr float kSchematicX = 428, kSchematicY = 3;
@@ -41,35 +45,34 @@ constexpr float kPlotX = 304, kPlotY = 16;
 constexpr int kPanelLineX = 427;
 constexpr int kHintPanelLineY = 156;
 
-bool IsCircuit(int number) { return number >= 1 && number <= 9; }
-
 void DrawTitle(Program& p, const CircuitTitle& t) {
     DrawText(p, t.title);
-    DrawText(p, {t.title.y, t.prefixX, t.title.font, t.title.mode, p.channelPrefix, kBlue});
+    DrawText(p, {t.title.y, t.prefixX, t.title.font, t.title.mode, PrefixOf(p.learner.channel), kBlue});
 }
 
 void DrawTransferCharacteristic(Program& p) {
-    p.plotOriginX = kPlotX;
-    p.plotOriginY = kPlotY;
-    const bool enhancement = p.circuitNumber >= 7;
-    const bool n = p.channelPolarity == "n";
+    const bool enhancement = p.learner.circuit().fet == Fet::Enhancement;
+    const bool n = p.learner.channel == Channel::N;
     const Plot plot = enhancement ? (n ? Plot::EnhancementTransferN : Plot::EnhancementTransferP)
                                   : (n ? Plot::TransferN : Plot::TransferP);
-    DrawPlot(p, plot, PlotPlace::CircuitScreen);
+    DrawPlot(p, plot, {kPlotX, kPlotY}, PlotPlace::CircuitScreen);
 }
 
 }  // namespace
 
 std::span<const CircuitTitle> CircuitTitles() { return kTitles; }
 
+namespace {
+
 void DrawCircuitFrame(Program& p) {
     Screen& s = p.screen;
     DrawStandardFrame(s);
     s.Line(kPanelLineX, frame::kTitleBarLineY, kPanelLineX, frame::kBottomBarLineY);
     s.Line(kPanelLineX, kHintPanelLineY, frame::kRight, kHintPanelLineY);
-    s.Fill(2, 2, p.colours.bgLightGrey, p.colours.fgWhite);
-    s.Fill(2, 465, p.colours.bgLightGrey, p.colours.fgWhite);
+    FillBars(s, p.colours.bgLightGrey, p.colours.fgWhite);
 }
+
+}  // namespace
 
 void DrawCircuitScreen(Program& p) {
     const ColourScheme& c = p.colours;
@@ -78,43 +81,22 @@ void DrawCircuitScreen(Program& p) {
     s.SetInk(c.fgWhite);
     s.SetBackground(c.bgLightGrey);
     DrawCircuitFrame(p);
-    s.originX = kSchematicX;
-    s.originY = kSchematicY;
-    DrawTitle(p, kTitles[p.circuitNumber - 1]);
-    DrawCircuit(p, CircuitDrawingOf(p.circuitNumber, p.designVariant));
+    DrawTitle(p, kTitles[RowOf(p.learner.circuit())]);
+    {
+        const ScopedOrigin schematic(s, kSchematicX, kSchematicY);
+        DrawCircuit(p, CircuitDrawingOf(p.learner.circuitNumber, p.learner.variant));
+    }
     DrawCircuitDescription(p);
     DrawTransferCharacteristic(p);
     DrawVersionMark(p, kBlue);
 }
 
 ScreenId RunCircuitScreen(Program& p) {
-    if (!IsCircuit(p.circuitNumber)) return ScreenId::MainMenu;
+    if (!FindCircuit(p.learner.circuitNumber)) return ScreenId::MainMenu;
     // F10 armed by an earlier design reopens this circuit as it is now.
     KeepNewCalculationCircuit(p);
     DrawCircuitScreen(p);
     return RunCircuitCalculation(p);
-}
-
-void AddCircuitScreenTexts(std::vector<ScreenText>& out) {
-    for (const CircuitTitle& t : kTitles) {
-        out.push_back(t.title);
-        for (const char* prefix : {"N-", "P-"}) out.push_back({t.title.y, t.prefixX, Menu, 1, prefix, kBlue});
-    }
-    for (int circuit = 1; circuit <= 9; ++circuit)
-        AddSchematicTexts(out, circuit, static_cast<int>(kSchematicX), static_cast<int>(kSchematicY));
-    AddDescriptionTexts(out);
-    for (Plot plot : {Plot::TransferN, Plot::TransferP, Plot::EnhancementTransferN, Plot::EnhancementTransferP})
-        AddPlotTexts(out, plot, kPlotX, kPlotY);
-    AddEntryFrameTexts(out);
-    AddHintTexts(out);
-    AddGivenHeaderTexts(out);
-    AddFieldEntryTexts(out);
-    AddWorkedSolutionTexts(out);
-    AddSourceDesignTexts(out);
-    AddDrainTexts(out);
-    AddGateTexts(out);
-    AddEnhancementTexts(out);
-    AddResultStageTexts(out);
 }
 
 }  // namespace kanalsim

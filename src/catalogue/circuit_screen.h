@@ -13,12 +13,11 @@ namespace kanalsim {
 
 struct Program;
 
-// Runs the circuit screen of program.circuitNumber (1..9; any other number
+// Runs the circuit screen of program.learner.circuitNumber (1..9; any other number
 // leads back to the main menu).
 ScreenId RunCircuitScreen(Program& program);
 
 // Steps of the screen that tests and the calculator may call alone.
-void DrawCircuitFrame(Program& program);
 void DrawCircuitScreen(Program& program);  // everything up to the calculation
 
 // The nine titles, the channel prefixes in their blanks.
@@ -27,6 +26,5 @@ struct CircuitTitle {
     int prefixX;
 };
 std::span<const CircuitTitle> CircuitTitles();
-void AddCircuitScreenTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

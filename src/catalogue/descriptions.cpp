@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <type_traits>
 
 #include "ui/program.h"
@@ -240,69 +241,34 @@ bool IsShown(const DescriptionRow& row, std::string_view polarity) {
 
 void DrawRows(Program& p, std::span<const DescriptionRow> rows) {
     for (const DescriptionRow& row : rows)
-        if (IsShown(row, p.channelPolarity)) DrawText(p, row.text);
+        if (IsShown(row, PolarityOf(p.learner.channel))) DrawText(p, row.text);
 }
+
+// By Design: the pages a circuit screen shows, one or two.
+struct DesignDescription {
+    std::span<const DescriptionRow> first, second;  // second empty for none
+};
+constexpr DesignDescription kDescriptions[] = {
+    {kSourceCircuit, {}},
+    {kDrainCircuit, kDrainBootstrap},
+    {kDrainCircuit, kDrainDivider},
+    {kGateCircuit, kGateBias},
+    {kGateDividerCircuit, kGateDividerBias},
+    {kEnhancementSource, {}},
+    {kEnhancementDrain, {}},
+    {kEnhancementGate, kEnhancementGateBias},
+};
+static_assert(std::size(kDescriptions) == kDesignCount, "one row each");
 
 }  // namespace
 
-void DescribeSourceCircuit(Program& p) { DrawRows(p, kSourceCircuit); }
-void DescribeDrainCircuit(Program& p) { DrawRows(p, kDrainCircuit); }
-void DescribeDrainBootstrap(Program& p) { DrawRows(p, kDrainBootstrap); }
-void DescribeDrainDivider(Program& p) { DrawRows(p, kDrainDivider); }
-void DescribeGateCircuit(Program& p) { DrawRows(p, kGateCircuit); }
-void DescribeGateBias(Program& p) { DrawRows(p, kGateBias); }
-void DescribeGateDividerCircuit(Program& p) { DrawRows(p, kGateDividerCircuit); }
-void DescribeGateDividerBias(Program& p) { DrawRows(p, kGateDividerBias); }
-void DescribeEnhancementSource(Program& p) { DrawRows(p, kEnhancementSource); }
-void DescribeEnhancementDrain(Program& p) { DrawRows(p, kEnhancementDrain); }
-void DescribeEnhancementGate(Program& p) { DrawRows(p, kEnhancementGate); }
-void DescribeEnhancementGateBias(Program& p) { DrawRows(p, kEnhancementGateBias); }
-
 void DrawCircuitDescription(Program& p) {
-    const bool divider = p.designVariant == 1;
-    switch (p.circuitNumber) {
-        case 1:
-        case 4:
-            DescribeSourceCircuit(p);
-            break;
-        case 2:
-        case 5:
-            DescribeDrainCircuit(p);
-            if (divider)
-                DescribeDrainDivider(p);
-            else
-                DescribeDrainBootstrap(p);
-            break;
-        case 3:
-        case 6:
-            if (divider) {
-                DescribeGateDividerCircuit(p);
-                DescribeGateDividerBias(p);
-            } else {
-                DescribeGateCircuit(p);
-                DescribeGateBias(p);
-            }
-            break;
-        case 7:
-            DescribeEnhancementSource(p);
-            break;
-        case 8:
-            DescribeEnhancementDrain(p);
-            break;
-        case 9:
-            DescribeEnhancementGate(p);
-            DescribeEnhancementGateBias(p);
-            break;
-        default:
-            break;
-    }
+    if (!FindCircuit(p.learner.circuitNumber)) return;
+    const DesignDescription& d = kDescriptions[static_cast<int>(p.learner.design())];
+    DrawRows(p, d.first);
+    DrawRows(p, d.second);
 }
 
 std::span<const DescriptionPage> DescriptionPages() { return kPages; }
-
-void AddDescriptionTexts(std::vector<ScreenText>& out) {
-    for (const DescriptionPage& page : kPages)
-        for (const DescriptionRow& row : page.rows) out.push_back(row.text);
-}
 
 }  // namespace kanalsim

@@ -31,32 +31,13 @@ struct DescriptionPage {
     std::span<const DescriptionRow> rows;
 };
 
-// The pages of the circuit of program.circuitNumber (1 to 9), picked by
-// program.designVariant for circuits 2, 3, 5 and 6, with the words of
-// program.channelPolarity. Another circuit number draws nothing. Nothing
-// is cleared first: the circuit screen was cleared before.
+// The pages of the learner's design (one or two; the drain and gate
+// circuits' variants have their own), with the words of the learner's
+// channel. No circuit chosen draws nothing. Nothing is cleared first: the
+// circuit screen was cleared before.
 void DrawCircuitDescription(Program& program);
-
-// The page routines; DrawCircuitDescription calls them.
-void DescribeSourceCircuit(Program& program);        // circuits 1, 4
-void DescribeDrainCircuit(Program& program);         // circuits 2, 5: head
-void DescribeDrainBootstrap(Program& program);       //   tail, basic variant
-void DescribeDrainDivider(Program& program);         //   tail, divider variant
-void DescribeGateCircuit(Program& program);          // circuits 3, 6, basic variant: head
-void DescribeGateBias(Program& program);             //   tail
-void DescribeGateDividerCircuit(Program& program);   // circuits 3, 6, divider variant: head
-void DescribeGateDividerBias(Program& program);      //   tail
-void DescribeEnhancementSource(Program& program);    // circuit 7
-void DescribeEnhancementDrain(Program& program);     // circuit 8
-void DescribeEnhancementGate(Program& program);      // circuit 9: head
-void DescribeEnhancementGateBias(Program& program);  //   tail
 
 // All twelve pages, for the checks of their overlays and placement.
 std::span<const DescriptionPage> DescriptionPages();
-
-// Every row of every page, both channels. The circuit screen's texts
-// function of the screen registry calls it, so the font coverage and
-// on-screen checks read what the descriptions draw.
-void AddDescriptionTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "design/circuit.h"
+#include "design/pi.h"
 #include "draw/turtle.h"
 #include "encyclopedia/fet_symbols.h"
 #include "ui/program.h"
@@ -62,7 +64,7 @@ constexpr Point kGateTerminals[] = {{25, 40}, {186, 40}, {168, 102}, {186, 141},
 void DrawTerminals(Program& p, std::span<const Point> centres) {
     Screen& s = p.screen;
     for (const Point c : centres)
-        s.Circle(s.originX + static_cast<float>(c.x), s.originY + static_cast<float>(c.y), kTerminalRadius);
+        s.Circle(c, kTerminalRadius);
 }
 
 // ---------------------------------------------------------------- labels
@@ -90,9 +92,7 @@ std::string_view SignOf(std::string_view polarity) {
 }
 
 void DrawLabel(Program& p, Point at, std::string_view text, int colour) {
-    const Screen& s = p.screen;
-    p.text.TextOut(ToPixel(s.originY + static_cast<float>(at.y)), ToPixel(s.originX + static_cast<float>(at.x)),
-                   colour, kLabelFont, kLabelMode, text);
+    p.text.TextOut(at.y, at.x, colour, kLabelFont, kLabelMode, text);
 }
 
 void DrawLabels(Program& p, std::span<const PartLabel> labels) {
@@ -101,7 +101,7 @@ void DrawLabels(Program& p, std::span<const PartLabel> labels) {
 
 void DrawFamilyLabels(Program& p, const LabelFamily& family) {
     DrawLabels(p, family.labels);
-    DrawLabel(p, family.sign, SignOf(p.channelPolarity), p.colours.fgWhite);
+    DrawLabel(p, family.sign, SignOf(PolarityOf(p.learner.channel)), p.colours.fgWhite);
 }
 
 // ---------------------------------------------------------------- curves
@@ -117,8 +117,7 @@ struct CurveStep {
 const std::vector<CurveStep>& CurveSteps() {
     static const std::vector<CurveStep> steps = [] {
         std::vector<CurveStep> out;
-        const float pi = 3.1415927f;
-        const float angle_per_t = pi * 8 / 72;
+        const float angle_per_t = kPi * 8 / 72;
         for (float t = 0; t <= 18; t += 0.1f) out.push_back({t, 76 * std::sin(angle_per_t * t)});
         return out;
     }();
@@ -129,7 +128,7 @@ void DrawSignalCurves(Program& p, const Curve& u1, const Curve& u2) {
     Screen& s = p.screen;
     for (const auto [t, swing] : CurveSteps()) {
         for (const auto& [curve, colour] : {std::pair{u1, p.colours.fgLightCyan}, std::pair{u2, p.colours.fgLightGreen}})
-            s.SetPoint(s.originX + curve.x0 + t, s.originY + curve.y0 + curve.sign * (swing / curve.divisor), colour);
+            s.SetPoint(curve.x0 + t, curve.y0 + curve.sign * (swing / curve.divisor), colour);
     }
 }
 
@@ -255,6 +254,13 @@ void DrawSchematic(Program& p, const SchematicData& d) {
     DrawSignalCurves(p, d.u1, d.u2);
 }
 
+// The schematics of the other forms; the source circuits' is public.
+void DrawSourceDividerSchematic(Program& p) { DrawSchematic(p, kSourceDivider); }
+void DrawDrainSchematic(Program& p) { DrawSchematic(p, kDrain); }
+void DrawDrainDividerSchematic(Program& p) { DrawSchematic(p, kDrainDivider); }
+void DrawGateSchematic(Program& p) { DrawSchematic(p, kGate); }
+void DrawGateDividerSchematic(Program& p) { DrawSchematic(p, kGateDivider); }
+
 // ---------------------------------------------------------------- circuits
 
 constexpr Point kSourceCircle{117, 83};
@@ -263,47 +269,35 @@ constexpr Point kDrainDividerCircle{117, 76};
 constexpr Point kJfetGateCircle{115, 49};
 constexpr Point kMosGateCircle{115, 47};
 
-// Circuits 1..9 in their basic variant or only form.
-const CircuitDrawing kCircuits[] = {
-    {DrawSourceTerminals, kSourceCircle, DrawJfetSymbol, DrawSourceSchematic, kSourceSignals},
-    {DrawDrainTerminals, kDrainCircle, DrawJfetSymbol, DrawDrainSchematic, kDrainSignals},
-    {DrawGateTerminals, kJfetGateCircle, DrawJfetSymbolTurned, DrawGateSchematic, kGateSignals},
-    {DrawSourceTerminals, kSourceCircle, DrawMosDepletionSymbol, DrawSourceSchematic, kSourceSignals},
-    {DrawDrainTerminals, kDrainCircle, DrawMosDepletionSymbol, DrawDrainSchematic, kDrainSignals},
-    {DrawGateTerminals, kMosGateCircle, DrawMosDepletionSymbolTurned, DrawGateSchematic, kGateSignals},
-    {DrawSourceTerminals, kSourceCircle, DrawMosEnhancementSymbol, DrawSourceDividerSchematic, kSourceSignals},
-    {DrawDrainDividerTerminals, kDrainDividerCircle, DrawMosEnhancementSymbol, DrawDrainDividerSchematic,
-     kDrainDividerSignals},
-    {DrawGateTerminals, kMosGateCircle, DrawMosEnhancementSymbolTurned, DrawGateDividerSchematic, kGateSignals},
+// A circuit in its basic variant or only form, and its divider variant
+// where it has one.
+struct CircuitDrawings {
+    CircuitDrawing basic;
+    CircuitDrawing divider;
 };
 
-// The divider variants of circuits 2, 3, 5 and 6.
-struct DividerVariant {
-    int circuit;
-    CircuitDrawing drawing;
+// By circuit, in the order of kCircuits.
+const CircuitDrawings kDrawings[] = {
+    {{DrawSourceTerminals, kSourceCircle, DrawJfetSymbol, DrawSourceSchematic, kSourceSignals}, {}},
+    {{DrawDrainTerminals, kDrainCircle, DrawJfetSymbol, DrawDrainSchematic, kDrainSignals},
+     {DrawDrainDividerTerminals, kDrainDividerCircle, DrawJfetSymbol, DrawDrainDividerSchematic,
+      kDrainDividerSignals}},
+    {{DrawGateTerminals, kJfetGateCircle, DrawJfetSymbolTurned, DrawGateSchematic, kGateSignals},
+     {DrawGateTerminals, kJfetGateCircle, DrawJfetSymbolTurned, DrawGateDividerSchematic, kGateSignals}},
+    {{DrawSourceTerminals, kSourceCircle, DrawMosDepletionSymbol, DrawSourceSchematic, kSourceSignals}, {}},
+    {{DrawDrainTerminals, kDrainCircle, DrawMosDepletionSymbol, DrawDrainSchematic, kDrainSignals},
+     {DrawDrainDividerTerminals, kDrainDividerCircle, DrawMosDepletionSymbol, DrawDrainDividerSchematic,
+      kDrainDividerSignals}},
+    {{DrawGateTerminals, kMosGateCircle, DrawMosDepletionSymbolTurned, DrawGateSchematic, kGateSignals},
+     {DrawGateTerminals, kMosGateCircle, DrawMosDepletionSymbolTurned, DrawGateDividerSchematic, kGateSignals}},
+    {{DrawSourceTerminals, kSourceCircle, DrawMosEnhancementSymbol, DrawSourceDividerSchematic, kSourceSignals}, {}},
+    {{DrawDrainDividerTerminals, kDrainDividerCircle, DrawMosEnhancementSymbol, DrawDrainDividerSchematic,
+      kDrainDividerSignals},
+     {}},
+    {{DrawGateTerminals, kMosGateCircle, DrawMosEnhancementSymbolTurned, DrawGateDividerSchematic, kGateSignals},
+     {}},
 };
-const DividerVariant kDividerVariants[] = {
-    {2, {DrawDrainDividerTerminals, kDrainDividerCircle, DrawJfetSymbol, DrawDrainDividerSchematic,
-         kDrainDividerSignals}},
-    {3, {DrawGateTerminals, kJfetGateCircle, DrawJfetSymbolTurned, DrawGateDividerSchematic, kGateSignals}},
-    {5, {DrawDrainDividerTerminals, kDrainDividerCircle, DrawMosDepletionSymbol, DrawDrainDividerSchematic,
-         kDrainDividerSignals}},
-    {6, {DrawGateTerminals, kMosGateCircle, DrawMosDepletionSymbolTurned, DrawGateDividerSchematic, kGateSignals}},
-};
-
-const SchematicData& DataOf(ProgramDraw schematic) {
-    if (schematic == DrawSourceSchematic) return kSource;
-    if (schematic == DrawSourceDividerSchematic) return kSourceDivider;
-    if (schematic == DrawDrainSchematic) return kDrain;
-    if (schematic == DrawDrainDividerSchematic) return kDrainDivider;
-    if (schematic == DrawGateSchematic) return kGate;
-    if (schematic == DrawGateDividerSchematic) return kGateDivider;
-    throw std::logic_error("a circuit drawing with a schematic of its own");
-}
-
-void AddLabelTexts(std::vector<ScreenText>& out, std::span<const PartLabel> labels, int x, int y) {
-    for (const PartLabel& label : labels) out.push_back({y + label.dy, x + label.dx, kLabelFont, kLabelMode, label.text, label.ink});
-}
+static_assert(std::size(kDrawings) == kCircuitCount, "one row each");
 
 }  // namespace
 
@@ -313,11 +307,6 @@ void DrawDrainDividerTerminals(Program& p) { DrawTerminals(p, kDrainDividerTermi
 void DrawGateTerminals(Program& p) { DrawTerminals(p, kGateTerminals); }
 
 void DrawSourceSchematic(Program& p) { DrawSchematic(p, kSource); }
-void DrawSourceDividerSchematic(Program& p) { DrawSchematic(p, kSourceDivider); }
-void DrawDrainSchematic(Program& p) { DrawSchematic(p, kDrain); }
-void DrawDrainDividerSchematic(Program& p) { DrawSchematic(p, kDrainDivider); }
-void DrawGateSchematic(Program& p) { DrawSchematic(p, kGate); }
-void DrawGateDividerSchematic(Program& p) { DrawSchematic(p, kGateDivider); }
 
 void DrawSignalLabels(Program& p, const SignalLabelPlaces& places) {
     DrawLabel(p, places.u1, "u1", p.colours.fgLightCyan);
@@ -325,40 +314,21 @@ void DrawSignalLabels(Program& p, const SignalLabelPlaces& places) {
     DrawLabel(p, kZeroVolt, "0V", p.colours.fgWhite);
 }
 
-void DrawSourceLabels(Program& p) { DrawFamilyLabels(p, kSourceFamily); }
-void DrawSupplyLabels(Program& p) { DrawFamilyLabels(p, kSupplyFamily); }
-void DrawGateLabels(Program& p) { DrawFamilyLabels(p, kGateFamily); }
-
 const CircuitDrawing& CircuitDrawingOf(int circuit, int variant) {
-    if (circuit < 1 || circuit > 9 || variant < 0 || variant > 1)
+    const Circuit* chosen = FindCircuit(circuit);
+    if (!chosen || variant < 0 || variant > 1)
         throw std::out_of_range("no drawing of circuit " + std::to_string(circuit) + " in variant " +
                                 std::to_string(variant));
-    if (variant == 1)
-        for (const DividerVariant& divider : kDividerVariants)
-            if (divider.circuit == circuit) return divider.drawing;
-    return kCircuits[circuit - 1];
+    const CircuitDrawings& drawings = kDrawings[RowOf(*chosen)];
+    return variant == 1 && chosen->HasVariants() ? drawings.divider : drawings.basic;
 }
 
 void DrawCircuit(Program& p, const CircuitDrawing& d) {
     Screen& s = p.screen;
     d.terminals(p);
-    s.Circle(s.originX + static_cast<float>(d.circleOffset.x), s.originY + static_cast<float>(d.circleOffset.y),
-             kFetCircleRadius);
-    d.symbol(p.turtle, p.channelPolarity);
+    s.Circle(d.circleOffset, kFetCircleRadius);
+    d.symbol(p.turtle, PolarityOf(p.learner.channel));
     d.schematic(p);
-}
-
-void AddSchematicTexts(std::vector<ScreenText>& out, int circuit, int x, int y) {
-    for (int variant = 0; variant < 2; ++variant) {
-        const SchematicData& d = DataOf(CircuitDrawingOf(circuit, variant).schematic);
-        const PartLabel signals[] = {{d.signalLabels.u1.x, d.signalLabels.u1.y, "u1", &ColourScheme::fgLightCyan},
-                                 {d.signalLabels.u2.x, d.signalLabels.u2.y, "u2", &ColourScheme::fgLightGreen},
-                                 {kZeroVolt.x, kZeroVolt.y, "0V"}};
-        const PartLabel signs[] = {{d.family.sign.x, d.family.sign.y, "+"}, {d.family.sign.x, d.family.sign.y, "-"}};
-        for (std::span<const PartLabel> labels : {std::span<const PartLabel>(signals), d.family.labels, d.labels,
-                                              std::span<const PartLabel>(signs)})
-            AddLabelTexts(out, labels, x, y);
-    }
 }
 
 }  // namespace kanalsim

@@ -32,11 +32,6 @@ void DrawGateTerminals(Program& program);          // 3, 6, 9
 
 // Wiring, labels and curves, from the pen the FET symbol left.
 void DrawSourceSchematic(Program& program);         // 1, 4: Rs and Cs
-void DrawSourceDividerSchematic(Program& program);  // 7: divider R1/Rg
-void DrawDrainSchematic(Program& program);          // 2, 5 basic: bootstrap bias
-void DrawDrainDividerSchematic(Program& program);   // 2, 5 divider; 8
-void DrawGateSchematic(Program& program);           // 3, 6 basic
-void DrawGateDividerSchematic(Program& program);    // 3, 6 divider; 9
 
 // Where a schematic puts "u1" and "u2", offsets from the origin.
 struct SignalLabelPlaces {
@@ -45,9 +40,6 @@ struct SignalLabelPlaces {
 
 // "u1", "u2" and "0V"; every schematic routine calls it with its places.
 void DrawSignalLabels(Program& program, const SignalLabelPlaces& places);
-void DrawSourceLabels(Program& program);  // the two source schematics
-void DrawSupplyLabels(Program& program);  // the two drain schematics
-void DrawGateLabels(Program& program);    // the two gate schematics
 
 using ProgramDraw = void (*)(Program&);
 using SymbolDraw = void (*)(Turtle&, std::string_view polarity);
@@ -68,9 +60,5 @@ const CircuitDrawing& CircuitDrawingOf(int circuit, int variant);
 
 // Terminals, FET circle, symbol and schematic at the drawing origin.
 void DrawCircuit(Program& program, const CircuitDrawing& drawing);
-
-// Every label the schematics of circuit 1..9 (both variants) can draw with
-// the origin at (x, y), for the checks of the texts on the screen.
-void AddSchematicTexts(std::vector<ScreenText>& out, int circuit, int x, int y);
 
 }  // namespace kanalsim

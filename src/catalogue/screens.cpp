@@ -6,11 +6,10 @@
 namespace kanalsim {
 
 namespace {
-// A row reads {ScreenId::..., "Name", ShowName, AddNameTexts}; its texts
-// function adds every text table the screen draws.
+// A row reads {ScreenId::..., "Name", ShowName}.
 constexpr ScreenEntry kCatalogueScreens[] = {
-    {ScreenId::CircuitOverview, "CircuitOverview", ShowCircuitOverview, AddCircuitOverviewTexts},
-    {ScreenId::CircuitScreen, "CircuitScreen", RunCircuitScreen, AddCircuitScreenTexts},
+    {ScreenId::CircuitOverview, "CircuitOverview", ShowCircuitOverview},
+    {ScreenId::CircuitScreen, "CircuitScreen", RunCircuitScreen},
 };
 }  // namespace
 

@@ -26,12 +26,18 @@ void CharGrid::Put(std::uint8_t code) {
 }
 
 void CharGrid::Print(std::string_view utf8) {
+    if (watch_) Report(Cp437FromUtf8(utf8));
     bool ok = true;
     while (!utf8.empty()) Put(TakeCp437(utf8, ok));
 }
 
 void CharGrid::PrintCp437(std::string_view cp437) {
+    if (watch_) Report(cp437);
     for (char c : cp437) Put(static_cast<std::uint8_t>(c));
+}
+
+void CharGrid::Report(std::string_view cp437) const {
+    watch_({kCellHeight * (row_ - 1), kCellWidth * (column_ - 1), 8, 0, cp437});
 }
 
 void CharGrid::WriteCell(int row, int column, std::uint8_t code) {

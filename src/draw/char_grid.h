@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "draw/bitmap_font.h"
+#include "draw/text_watch.h"
 #include "platform/display.h"
 
 namespace kanalsim {
@@ -40,7 +42,13 @@ public:
     // Writes a cell without moving the cursor.
     void WriteCell(int row, int column, std::uint8_t code);
 
+    // Reports every text printed from now on (not single codes put).
+    void Watch(TextWatch watch) { watch_ = std::move(watch); }
+
 private:
+    void Report(std::string_view cp437) const;
+
+    TextWatch watch_;
     Framebuffer& pixels_;
     const BitmapFont* font_;
     int colour_ = 15;

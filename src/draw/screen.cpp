@@ -409,17 +409,19 @@ void Screen::Clear() { pixels().Fill(0); }
 
 void Screen::SetBackground(int value) { display_.palette.SetBackgroundEga(value); }
 
-void Screen::Line(Point a, Point b, int colour) {
+void Screen::PenLine(Point a, Point b, int colour) {
     DrawPixelLine(pixels(), a.x, a.y, b.x, b.y, colour & 15, 0xFFFF, 0);
     current_ = b;
 }
 
 void Screen::Line(float x1, float y1, float x2, float y2, std::optional<int> colour, std::uint16_t dash) {
+    x1 = X(x1), y1 = Y(y1), x2 = X(x2), y2 = Y(y2);
     DrawLine(pixels(), x1, y1, x2, y2, Resolve(colour), dash);
     current_ = {ToPixel(x2), ToPixel(y2)};
 }
 
 void Screen::Box(float x1, float y1, float x2, float y2, std::optional<int> colour, std::uint16_t dash) {
+    x1 = X(x1), y1 = Y(y1), x2 = X(x2), y2 = Y(y2);
     current_ = {ToPixel(x2), ToPixel(y2)};
     if (AnyNan({x1, y1, x2, y2})) return;
     // Clamping cannot move an axis-parallel side on the screen, so the
@@ -437,6 +439,7 @@ void Screen::Box(float x1, float y1, float x2, float y2, std::optional<int> colo
 }
 
 void Screen::FillBox(float x1, float y1, float x2, float y2, std::optional<int> colour) {
+    x1 = X(x1), y1 = Y(y1), x2 = X(x2), y2 = Y(y2);
     current_ = {ToPixel(x2), ToPixel(y2)};
     if (AnyNan({x1, y1, x2, y2})) return;
     const int left = std::max(std::min(ToPixel(x1), ToPixel(x2)), 0);
@@ -455,6 +458,7 @@ void Screen::FillBox(float x1, float y1, float x2, float y2, std::optional<int> 
 }
 
 void Screen::Circle(float cx, float cy, float radius, std::optional<int> colour) {
+    cx = X(cx), cy = Y(cy);
     current_ = {ToPixel(cx), ToPixel(cy)};
     if (AnyNan({cx, cy, radius})) return;
     const int c = Resolve(colour);
@@ -463,6 +467,7 @@ void Screen::Circle(float cx, float cy, float radius, std::optional<int> colour)
 }
 
 void Screen::Arc(float cx, float cy, float radius, float start, float end, std::optional<int> colour) {
+    cx = X(cx), cy = Y(cy);
     current_ = {ToPixel(cx), ToPixel(cy)};
     if (AnyNan({cx, cy, radius}) || !std::isfinite(start) || !std::isfinite(end)) return;
     const ArcRange range(start, end);
@@ -475,6 +480,7 @@ void Screen::Arc(float cx, float cy, float radius, float start, float end, std::
 }
 
 void Screen::Fill(float x, float y, int fill_colour, int border_colour) {
+    x = X(x), y = Y(y);
     current_ = {ToPixel(x), ToPixel(y)};
     if (!Framebuffer::Contains(current_.x, current_.y)) return;
     const int border = border_colour & 15;

@@ -88,7 +88,8 @@ const BitmapFont* TextKit::Font(int id) const {
 void TextKit::TextOut(int y, int x, int colour, int font, int mode, std::string_view text) {
     const BitmapFont* bitmap_font = Font(font);
     if (!bitmap_font) return;
-    Pen pen(pixels_, *bitmap_font, font, y, x, colour, mode);
+    if (watch_) watch_({Y(y), X(x), font, mode, Cp437FromUtf8(text)});
+    Pen pen(pixels_, *bitmap_font, font, Y(y), X(x), colour, mode);
     bool ok = true;
     while (!text.empty()) pen.Draw(TakeCp437(text, ok));
 }
@@ -96,7 +97,8 @@ void TextKit::TextOut(int y, int x, int colour, int font, int mode, std::string_
 void TextKit::TextOutCp437(int y, int x, int colour, int font, int mode, std::string_view cp437) {
     const BitmapFont* bitmap_font = Font(font);
     if (!bitmap_font) return;
-    Pen pen(pixels_, *bitmap_font, font, y, x, colour, mode);
+    if (watch_) watch_({Y(y), X(x), font, mode, cp437});
+    Pen pen(pixels_, *bitmap_font, font, Y(y), X(x), colour, mode);
     for (char c : cp437) pen.Draw(static_cast<std::uint8_t>(c));
 }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "draw/bitmap_font.h"
+#include "draw/screen.h"
+#include "draw/text_watch.h"
 #include "platform/display.h"
 
 namespace kanalsim {
@@ -35,7 +37,8 @@ bool ReserveWorkBuffer(std::size_t bytes);
 
 class TextKit {
 public:
-    explicit TextKit(Framebuffer& pixels) : pixels_(pixels) {}
+    // Texts are placed from the screen's origin when one is given.
+    explicit TextKit(Framebuffer& pixels, const Screen* screen = nullptr) : pixels_(pixels), screen_(screen) {}
 
     // Installs the kit. When its buffer cannot be had: the standard beep,
     // the two-line message at the top left of the text screen, a wait for
@@ -50,7 +53,8 @@ public:
     void SetAdapterFont(int id, const BitmapFont* font);
     const BitmapFont* Font(int id) const;
 
-    // Draws `text` (UTF-8) with its top-left corner at (x, y). Only set
+    // Draws `text` (UTF-8) with its top-left corner at (x, y) from the
+    // origin. Only set
     // pixels are written, in colour & 15; mode is the number of blank
     // pixels after each glyph of a registered font. Every code, control
     // codes included, selects its own glyph. Adapter fonts advance 8
@@ -65,8 +69,16 @@ public:
         TextOutCp437(y, x, colour, static_cast<int>(font), mode, cp437);
     }
 
+    // Reports every text drawn from now on.
+    void Watch(TextWatch watch) { watch_ = std::move(watch); }
+
 private:
+    int X(int x) const { return screen_ ? x + ToPixel(screen_->origin().x) : x; }
+    int Y(int y) const { return screen_ ? y + ToPixel(screen_->origin().y) : y; }
+
     Framebuffer& pixels_;
+    const Screen* screen_;
+    TextWatch watch_;
     std::array<const BitmapFont*, 256> fonts_{};
 };
 

@@ -218,7 +218,7 @@ bool Turtle::Move(int dx, int dy, PenMode mode) {
     if (!WithinLimit(to_x) || !WithinLimit(to_y)) return false;
     const Point to{static_cast<int>(to_x), static_cast<int>(to_y)};
 
-    if (mode != PenMode::Lift) screen_.Line(from, to, pen_colour_);
+    if (mode != PenMode::Lift) screen_.PenLine(from, to, pen_colour_);
     screen_.MoveTo(mode == PenMode::DrawAndReturn ? from : to);
     return true;
 }

@@ -163,32 +163,28 @@ const OutputPlot& OutputPlotOf(Plot plot) { return plot == Plot::OutputN ? kOutp
 
 // Title, then the pen start: a circle of radius 1 in colour 0, the screen
 // background, which leaves the current point at its centre.
+// Both draw from the plot's origin.
 void BeginPlot(Program& p, const ScreenText& title, Point start) {
-    const float x = p.plotOriginX, y = p.plotOriginY;
-    DrawText(p, Placed(title, x, y));
-    p.screen.Circle(x + static_cast<float>(start.x), y + static_cast<float>(start.y), 1, 0);
+    DrawText(p, title);
+    p.screen.Circle(start, 1, 0);
     p.turtle.Draw("C=fgWhite;");
 }
 
 void DrawTransferPlot(Program& p, const TransferPlot& plot, PlotPlace place) {
-    const float x = p.plotOriginX, y = p.plotOriginY;
     const ColourScheme& c = p.colours;
     if (place == PlotPlace::CircuitScreen) {
         const Segment& f = kTransferFrame;
-        p.screen.Box(x + static_cast<float>(f.x1), y + static_cast<float>(f.y1), x + static_cast<float>(f.x2),
-                     y + static_cast<float>(f.y2), c.fgWhite);
+        p.screen.Box(Rect{f.x1, f.y1, f.x2, f.y2}, c.fgWhite);
     }
     BeginPlot(p, kTransferTitle, plot.start);
     for (const std::string_view commands : plot.strings) p.turtle.Draw(commands);
-    p.screen.Circle(x + static_cast<float>(plot.operatingPoint.x), y + static_cast<float>(plot.operatingPoint.y), 2,
-                    c.fgYellow);
-    DrawPlaced(p, plot.marks, x, y);
+    p.screen.Circle(plot.operatingPoint, 2, c.fgYellow);
+    DrawTexts(p, plot.marks);
     if (plot.pointer) {
         const Segment& l = *plot.pointer;
-        p.screen.Line(x + static_cast<float>(l.x1), y + static_cast<float>(l.y1), x + static_cast<float>(l.x2),
-                      y + static_cast<float>(l.y2), c.fgDarkGrey);
+        p.screen.Line({l.x1, l.y1}, {l.x2, l.y2}, c.fgDarkGrey);
     }
-    DrawPlaced(p, plot.labels, x, y);
+    DrawTexts(p, plot.labels);
 }
 
 void DrawOutputPlot(Program& p, const OutputPlot& plot) {
@@ -198,34 +194,17 @@ void DrawOutputPlot(Program& p, const OutputPlot& plot) {
     p.turtle.Draw(enhancement ? "C=fgWhite;" : "C=fgRed;");
     for (const std::string_view commands : plot.upper) p.turtle.Draw(commands);
     p.turtle.Draw(plot.closing);
-    DrawPlaced(p, plot.labels, p.plotOriginX, p.plotOriginY);
+    DrawTexts(p, plot.labels);
 }
 
 }  // namespace
 
-void DrawTransferCurveN(Program& p, PlotPlace place) { DrawTransferPlot(p, kTransferN, place); }
-void DrawTransferCurveP(Program& p, PlotPlace place) { DrawTransferPlot(p, kTransferP, place); }
-void DrawEnhancementTransferCurveN(Program& p, PlotPlace place) { DrawTransferPlot(p, kEnhancementN, place); }
-void DrawEnhancementTransferCurveP(Program& p, PlotPlace place) { DrawTransferPlot(p, kEnhancementP, place); }
-void DrawOutputCurvesN(Program& p) { DrawOutputPlot(p, kOutputN); }
-void DrawOutputCurvesP(Program& p) { DrawOutputPlot(p, kOutputP); }
-
-void DrawPlot(Program& p, Plot plot, PlotPlace place) {
+void DrawPlot(Program& p, Plot plot, PlotOrigin at, PlotPlace place) {
+    const ScopedOrigin origin(p.screen, at.x, at.y);
     if (const TransferPlot* transfer = TransferPlotOf(plot))
         DrawTransferPlot(p, *transfer, place);
     else
         DrawOutputPlot(p, OutputPlotOf(plot));
-}
-
-void AddPlotTexts(std::vector<ScreenText>& out, Plot plot, float x, float y) {
-    if (const TransferPlot* transfer = TransferPlotOf(plot)) {
-        out.push_back(Placed(kTransferTitle, x, y));
-        AddPlaced(out, transfer->marks, x, y);
-        AddPlaced(out, transfer->labels, x, y);
-    } else {
-        out.push_back(Placed(kOutputTitle, x, y));
-        AddPlaced(out, OutputPlotOf(plot).labels, x, y);
-    }
 }
 
 }  // namespace kanalsim

@@ -82,7 +82,6 @@ constexpr TypePageLayout kPage{
     kTexts,
     kUnderlines,
     DrawDepletionStructure,
-    AddDepletionStructureTexts,
     DrawMosDepletionSymbol,
     {{{5, 21}, {61, 210}, kStructureN, Plot::TransferN, kCurveLabelsN, 370, 10},
      {{520, 21}, {576, 210}, kStructureP, Plot::TransferP, kCurveLabelsP, 420, 370}},
@@ -92,6 +91,5 @@ constexpr TypePageLayout kPage{
 
 const TypePageLayout& DepletionPageLayout() { return kPage; }
 ScreenId ShowDepletionPage(Program& p) { return ShowTypePage(p, kPage); }
-void AddDepletionPageTexts(std::vector<ScreenText>& out) { AddTypePageTexts(out, kPage); }
 
 }  // namespace kanalsim

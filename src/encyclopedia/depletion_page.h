@@ -9,6 +9,5 @@ namespace kanalsim {
 
 const TypePageLayout& DepletionPageLayout();
 ScreenId ShowDepletionPage(Program& program);
-void AddDepletionPageTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

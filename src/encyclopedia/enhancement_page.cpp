@@ -78,7 +78,6 @@ constexpr TypePageLayout kPage{
     kTexts,
     kUnderlines,
     DrawEnhancementStructure,
-    AddEnhancementStructureTexts,
     DrawMosEnhancementSymbol,
     {{{5, 21}, {61, 210}, kStructureN, Plot::EnhancementTransferN, kCurveLabelsN, 350, 50},
      {{520, 21}, {576, 210}, kStructureP, Plot::EnhancementTransferP, kCurveLabelsP, 430, 340}},
@@ -88,6 +87,5 @@ constexpr TypePageLayout kPage{
 
 const TypePageLayout& EnhancementPageLayout() { return kPage; }
 ScreenId ShowEnhancementPage(Program& p) { return ShowTypePage(p, kPage); }
-void AddEnhancementPageTexts(std::vector<ScreenText>& out) { AddTypePageTexts(out, kPage); }
 
 }  // namespace kanalsim

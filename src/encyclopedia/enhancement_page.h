@@ -9,6 +9,5 @@ namespace kanalsim {
 
 const TypePageLayout& EnhancementPageLayout();
 ScreenId ShowEnhancementPage(Program& program);
-void AddEnhancementPageTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -79,7 +79,6 @@ constexpr TypePageLayout kPage{
     kTexts,
     kUnderlines,
     DrawJfetStructure,
-    AddJfetStructureTexts,
     DrawJfetSymbol,
     {{{5, 16}, {61, 205}, kStructureN, Plot::TransferN, kCurveLabelsN, 370, 10},
      {{520, 16}, {576, 205}, kStructureP, Plot::TransferP, kCurveLabelsP, 420, 370}},
@@ -89,6 +88,5 @@ constexpr TypePageLayout kPage{
 
 const TypePageLayout& JfetPageLayout() { return kPage; }
 ScreenId ShowJfetPage(Program& p) { return ShowTypePage(p, kPage); }
-void AddJfetPageTexts(std::vector<ScreenText>& out) { AddTypePageTexts(out, kPage); }
 
 }  // namespace kanalsim

@@ -9,6 +9,5 @@ namespace kanalsim {
 
 const TypePageLayout& JfetPageLayout();
 ScreenId ShowJfetPage(Program& program);
-void AddJfetPageTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

@@ -25,13 +25,9 @@ void DrawPlaced(Program& p, std::span<const ScreenText> rows, float x, float y) 
     for (const ScreenText& row : rows) DrawText(p, Placed(row, x, y));
 }
 
-void AddPlaced(std::vector<ScreenText>& out, std::span<const ScreenText> rows, float x, float y) {
-    for (const ScreenText& row : rows) out.push_back(Placed(row, x, y));
-}
-
-void DrawCircledSymbol(Program& p, float x, float y, SymbolDraw symbol) {
-    p.screen.Circle(x, y, 15, p.colours.fgWhite);
-    symbol(p.turtle, p.channelPolarity);
+void DrawCircledSymbol(Program& p, Point centre, SymbolDraw symbol, std::string_view polarity) {
+    p.screen.Circle(centre, 15, p.colours.fgWhite);
+    symbol(p.turtle, polarity);
 }
 
 }  // namespace kanalsim

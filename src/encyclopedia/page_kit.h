@@ -29,7 +29,6 @@ void BeginEncyclopediaScreen(Program& program);
 // from the real origin is taken to the nearest whole pixel.
 ScreenText Placed(const ScreenText& row, float x, float y);
 void DrawPlaced(Program& program, std::span<const ScreenText> rows, float x, float y);
-void AddPlaced(std::vector<ScreenText>& out, std::span<const ScreenText> rows, float x, float y);
 
 // Two tables as one, for rows several screens share.
 template <typename T, std::size_t N, std::size_t M>
@@ -42,8 +41,8 @@ constexpr std::array<T, N + M> Joined(const T (&first)[N], const T (&second)[M])
 
 using SymbolDraw = void (*)(Turtle&, std::string_view polarity);
 
-// A circle of radius 15 in fgWhite at (x, y) and the symbol from its
-// centre, with the arrow of the program's channel polarity.
-void DrawCircledSymbol(Program& program, float x, float y, SymbolDraw symbol);
+// A circle of radius 15 in fgWhite at the centre and the symbol from its
+// centre, with the arrow of the channel polarity ("n" or "p").
+void DrawCircledSymbol(Program& program, Point centre, SymbolDraw symbol, std::string_view polarity);
 
 }  // namespace kanalsim

@@ -9,10 +9,10 @@ namespace kanalsim {
 
 namespace {
 constexpr ScreenEntry kScreens[] = {
-    {ScreenId::FetTypeOverview, "FetTypeOverview", ShowTypeOverview, AddTypeOverviewTexts},
-    {ScreenId::JfetPage, "JfetPage", ShowJfetPage, AddJfetPageTexts},
-    {ScreenId::DepletionPage, "DepletionPage", ShowDepletionPage, AddDepletionPageTexts},
-    {ScreenId::EnhancementPage, "EnhancementPage", ShowEnhancementPage, AddEnhancementPageTexts},
+    {ScreenId::FetTypeOverview, "FetTypeOverview", ShowTypeOverview},
+    {ScreenId::JfetPage, "JfetPage", ShowJfetPage},
+    {ScreenId::DepletionPage, "DepletionPage", ShowDepletionPage},
+    {ScreenId::EnhancementPage, "EnhancementPage", ShowEnhancementPage},
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "design/pi.h"
 #include "encyclopedia/page_kit.h"
 #include "ui/program.h"
 
@@ -12,20 +13,15 @@ namespace {
 using enum FontId;
 
 // Offsets from the drawing origin.
-struct Offset {
-    int x, y;
-};
+using Offset = Point;
 
-float At(float origin, int offset) { return origin + static_cast<float>(offset); }
+float At(int offset) { return static_cast<float>(offset); }
 
-void Line(Program& p, Offset a, Offset b, int colour) {
-    const Screen& s = p.screen;
-    p.screen.Line(At(s.originX, a.x), At(s.originY, a.y), At(s.originX, b.x), At(s.originY, b.y), colour);
-}
+void Line(Program& p, Offset a, Offset b, int colour) { p.screen.Line(At(a.x), At(a.y), At(b.x), At(b.y), colour); }
 
 // A flood fill inside the drawing's fgWhite lines.
 void FillRegion(Program& p, Offset seed, ColourRole fill) {
-    p.screen.Fill(At(p.screen.originX, seed.x), At(p.screen.originY, seed.y), p.colours.*fill, p.colours.fgWhite);
+    p.screen.Fill(seed, p.colours.*fill, p.colours.fgWhite);
 }
 
 void DrawStrings(Program& p, std::span<const std::string_view> strings) {
@@ -33,7 +29,7 @@ void DrawStrings(Program& p, std::span<const std::string_view> strings) {
 }
 
 void DrawTexts(Program& p, const std::vector<ScreenText>& rows) {
-    DrawPlaced(p, rows, p.screen.originX, p.screen.originY);
+    for (const ScreenText& row : rows) DrawText(p, row);
 }
 
 // ---- junction FET
@@ -149,26 +145,18 @@ void DrawMosStructure(Program& p, const StructureArgs& a, const MosVariant& v) {
     DrawTexts(p, MosRegionTexts(a, v));
 
     Line(p, v.bulkPointer, {v.bulkPointer.x + 10, 50}, c.fgWhite);
-    const Screen& s = p.screen;
-    p.screen.Box(At(s.originX, 38), At(s.originY, 60), At(s.originX, 39), At(s.originY, 100), c.fgLightGreen);
-    DrawText(p, Placed(kOxideLabel, s.originX, s.originY));
+    p.screen.Box(38, 60, 39, 100, c.fgLightGreen);
+    DrawText(p, kOxideLabel);
     Line(p, {25, 96}, {38, 87}, c.fgWhite);
-}
-
-void AddMosTexts(std::vector<ScreenText>& out, float x, float y, const StructureArgs& a, const MosVariant& v) {
-    AddPlaced(out, MosTerminalTexts(a), x, y);
-    AddPlaced(out, MosRegionTexts(a, v), x, y);
-    out.push_back(Placed(kOxideLabel, x, y));
 }
 
 }  // namespace
 
 void DrawJfetStructure(Program& p, const StructureArgs& a) {
     DrawStrings(p, kJfetStrings);
-    const Screen& s = p.screen;
-    const float quarter = p.pi / 2;
+    const float quarter = kPi / 2;
     for (const QuarterArc& arc : kGateArcs)
-        p.screen.Arc(At(s.originX, arc.centre.x), At(s.originY, arc.centre.y), 15,
+        p.screen.Arc(At(arc.centre.x), At(arc.centre.y), 15,
                      static_cast<float>(arc.from) * quarter, static_cast<float>(arc.to) * quarter, p.colours.fgWhite);
     FillRegion(p, {42, 80}, a.gateFill);
     FillRegion(p, {78, 80}, a.gateFill);
@@ -184,26 +172,11 @@ void DrawEnhancementStructure(Program& p, const StructureArgs& a) {
     DrawMosStructure(p, a, kEnhancement);
     DrawTexts(p, MinorityTexts(a));
     const int dot = p.colours.*a.channelFill;
-    const Screen& s = p.screen;
     for (const Offset& d : kCarrierDots) {
-        const float x = At(s.originX, d.x), y = At(s.originY, d.y);
-        p.screen.Circle(x, y, 2, dot);
-        p.screen.Fill(x, y, dot, dot);
+        p.screen.Circle(d, 2, dot);
+        p.screen.Fill(d, dot, dot);
     }
     Line(p, {82, 133}, {76, 111}, p.colours.fgWhite);
-}
-
-void AddJfetStructureTexts(std::vector<ScreenText>& out, float x, float y, const StructureArgs& a) {
-    AddPlaced(out, JfetTexts(a), x, y);
-}
-
-void AddDepletionStructureTexts(std::vector<ScreenText>& out, float x, float y, const StructureArgs& a) {
-    AddMosTexts(out, x, y, a, kDepletion);
-}
-
-void AddEnhancementStructureTexts(std::vector<ScreenText>& out, float x, float y, const StructureArgs& a) {
-    AddMosTexts(out, x, y, a, kEnhancement);
-    AddPlaced(out, MinorityTexts(a), x, y);
 }
 
 }  // namespace kanalsim

@@ -41,9 +41,4 @@ void DrawJfetStructure(Program& program, const StructureArgs& args);
 void DrawDepletionStructure(Program& program, const StructureArgs& args);
 void DrawEnhancementStructure(Program& program, const StructureArgs& args);
 
-// The texts each draws with its origin at (x, y), for the text registry.
-void AddJfetStructureTexts(std::vector<ScreenText>& out, float x, float y, const StructureArgs& args);
-void AddDepletionStructureTexts(std::vector<ScreenText>& out, float x, float y, const StructureArgs& args);
-void AddEnhancementStructureTexts(std::vector<ScreenText>& out, float x, float y, const StructureArgs& args);
-
 }  // namespace kanalsim

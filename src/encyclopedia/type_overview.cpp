@@ -105,13 +105,11 @@ void DrawChannelBoxes(Program& p) {
     const ColourScheme& c = p.colours;
     for (const ChannelBox& b : kChannelBoxes) {
         FillRect(p.screen, b.box, b.nChannel ? c.bgLightBlue : c.bgRed);
-        p.screen.Box(static_cast<float>(b.box.left), static_cast<float>(b.box.top), static_cast<float>(b.box.right),
-                     static_cast<float>(b.box.bottom), b.nChannel ? c.fgLightBlue : c.fgRed);
+        p.screen.Box(b.box, b.nChannel ? c.fgLightBlue : c.fgRed);
         DrawText(p, b.label);
     }
     for (const TypeSymbol& symbol : kTypeSymbols) {
-        p.channelPolarity = symbol.polarity;
-        DrawCircledSymbol(p, static_cast<float>(symbol.centre.x), static_cast<float>(symbol.centre.y), symbol.draw);
+        DrawCircledSymbol(p, symbol.centre, symbol.draw, symbol.polarity);
     }
 }
 
@@ -120,9 +118,7 @@ void DrawTerminalLegend(Program& p) {
     DrawText(p, kLegendTexts[0]);
     p.screen.Line(20, 422, 176, 422, c.fgWhite);
     DrawTexts(p, std::span(kLegendTexts).subspan(1));
-    p.channelPolarity = "n";
-    DrawCircledSymbol(p, static_cast<float>(kLegendSymbol.x), static_cast<float>(kLegendSymbol.y),
-                      DrawMosDepletionSymbol);
+    DrawCircledSymbol(p, kLegendSymbol, DrawMosDepletionSymbol, "n");
 }
 
 void DrawBottomBar(Program& p) {
@@ -163,16 +159,6 @@ ScreenId ShowTypeOverview(Program& p) {
     if (p.fetTypeKey == "m" && p.mosTypeKey == "v") return ScreenId::DepletionPage;
     if (p.fetTypeKey == "m" && p.mosTypeKey == "a") return ScreenId::EnhancementPage;
     return ScreenId::AskChannel;
-}
-
-void AddTypeOverviewTexts(std::vector<ScreenText>& out) {
-    for (std::span<const ScreenText> table :
-         {std::span<const ScreenText>(kIntroTexts), std::span<const ScreenText>(kMosTypeTexts),
-          std::span<const ScreenText>(kLegendTexts), std::span<const ScreenText>(kBottomTexts)})
-        out.insert(out.end(), table.begin(), table.end());
-    for (const ChannelBox& b : kChannelBoxes) out.push_back(b.label);
-    out.push_back(kMosLegend);
-    for (const PromptPlace& mark : {kFetMark, kMosMark}) out.push_back({mark.y, mark.x, mark.font, mark.mode, "?"});
 }
 
 std::span<const ScreenText> TypeOverviewLegends() { return kLegends; }

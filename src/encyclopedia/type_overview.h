@@ -14,7 +14,6 @@ namespace kanalsim {
 // the main menu arms them again), then reads Program::fetTypeKey and, unless
 // it decided, Program::mosTypeKey.
 ScreenId ShowTypeOverview(Program& program);
-void AddTypeOverviewTexts(std::vector<ScreenText>& out);
 
 // The bottom bar's legends and prompts, for the overlay checks.
 std::span<const ScreenText> TypeOverviewLegends();  // first, then second prompt

@@ -43,27 +43,24 @@ constexpr int kPlotDividerX = 319;
 void DrawColumn(Program& p, const TypePageLayout& page, const TypePageColumn& column, const ColumnFrame& frame) {
     Screen& s = p.screen;
     DrawText(p, frame.heading);
-    s.originX = static_cast<float>(column.structureOrigin.x);
-    s.originY = static_cast<float>(column.structureOrigin.y);
-    s.MoveTo(column.structureOrigin);
-    // The structures draw in the pen colour; it is fgWhite after any
-    // earlier drawing, and set here so that it is on a first one too.
-    p.turtle.Draw("C=fgWhite;");
-    page.drawStructure(p, column.structure);
-
-    s.originX = static_cast<float>(column.symbolCentre.x);
-    s.originY = static_cast<float>(column.symbolCentre.y);
-    p.channelPolarity = frame.polarity;
-    DrawCircledSymbol(p, s.originX, s.originY, page.symbol);
-    DrawPlaced(p, kSymbolLetters, s.originX, s.originY);
+    {
+        const ScopedOrigin structure(s, column.structureOrigin);
+        s.MoveTo(column.structureOrigin);
+        // The structures draw in the pen colour; it is fgWhite after any
+        // earlier drawing, and set here so that it is on a first one too.
+        p.turtle.Draw("C=fgWhite;");
+        page.drawStructure(p, column.structure);
+    }
+    const ScopedOrigin symbol(s, column.symbolCentre);
+    DrawCircledSymbol(p, {0, 0}, page.symbol, frame.polarity);
+    DrawTexts(p, kSymbolLetters);
 }
 
 void DrawPlots(Program& p, const TypePageColumn& column, const ColumnFrame& frame) {
-    p.plotOriginX = frame.plotX;
-    p.plotOriginY = frame.plotY;
-    DrawPlot(p, column.transfer);
-    DrawPlot(p, frame.output);
-    DrawPlaced(p, column.curveLabels, p.plotOriginX, p.plotOriginY);
+    const PlotOrigin at{frame.plotX, frame.plotY};
+    DrawPlot(p, column.transfer, at);
+    DrawPlot(p, frame.output, at);
+    DrawPlaced(p, column.curveLabels, at.x, at.y);
 }
 
 // Keys typed while the page was drawn go with the one that leaves it.
@@ -90,25 +87,6 @@ ScreenId ShowTypePage(Program& p, const TypePageLayout& page) {
 
     WaitAndDiscardKeys(p.platform);
     return ScreenId::FetTypeOverview;
-}
-
-void AddTypePageTexts(std::vector<ScreenText>& out, const TypePageLayout& page) {
-    out.push_back(page.title);
-    out.insert(out.end(), page.texts.begin(), page.texts.end());
-    for (int i = 0; i < 2; ++i) {
-        const TypePageColumn& column = page.columns[i];
-        const ColumnFrame& frame = kColumnFrames[i];
-        out.push_back(frame.heading);
-        page.addStructureTexts(out, static_cast<float>(column.structureOrigin.x),
-                               static_cast<float>(column.structureOrigin.y), column.structure);
-        AddPlaced(out, kSymbolLetters, static_cast<float>(column.symbolCentre.x),
-                  static_cast<float>(column.symbolCentre.y));
-        AddPlotTexts(out, column.transfer, frame.plotX, frame.plotY);
-        AddPlotTexts(out, frame.output, frame.plotX, frame.plotY);
-        AddPlaced(out, column.curveLabels, frame.plotX, frame.plotY);
-        out.push_back(Caption(column, frame));
-    }
-    out.push_back(kBackHint);
 }
 
 }  // namespace kanalsim

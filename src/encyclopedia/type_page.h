@@ -32,12 +32,10 @@ struct TypePageLayout {
     std::span<const ScreenText> texts;              // the description
     std::span<const std::string_view> underlines;   // turtle strings "BMx,yRn"
     void (*drawStructure)(Program&, const StructureArgs&);
-    void (*addStructureTexts)(std::vector<ScreenText>&, float x, float y, const StructureArgs&);
     SymbolDraw symbol;
     TypePageColumn columns[2];  // N, P
 };
 
 ScreenId ShowTypePage(Program& program, const TypePageLayout& page);
-void AddTypePageTexts(std::vector<ScreenText>& out, const TypePageLayout& page);
 
 }  // namespace kanalsim

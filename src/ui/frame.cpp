@@ -3,8 +3,12 @@
 namespace kanalsim {
 
 void FillRect(Screen& s, const Rect& r, int colour) {
-    s.FillBox(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
-              static_cast<float>(r.bottom), colour);
+    s.FillBox(r, colour);
+}
+
+void FillBars(Screen& s, int colour, int border) {
+    s.Fill(frame::kTitleBarSeed, colour, border);
+    s.Fill(frame::kBottomBarSeed, colour, border);
 }
 
 void DrawStandardFrame(Screen& s) {

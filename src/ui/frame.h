@@ -6,15 +6,6 @@
 
 namespace kanalsim {
 
-// A rectangle by its corners, both included.
-struct Rect {
-    int left = 0, top = 0, right = -1, bottom = -1;
-    int Width() const { return right - left + 1; }
-    int Height() const { return bottom - top + 1; }
-    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
-
 namespace frame {
 
 inline constexpr int kRight = 639;
@@ -38,9 +29,16 @@ inline constexpr Rect kWorkArea{1, 17, 638, 462};
 inline constexpr int kMenuPanelLineY = 341;
 inline constexpr Rect kMenuPanel{1, 342, 638, 462};
 
+// Seeds inside the title bar and the bottom bar, for painting them by a
+// flood fill inside the frame's lines.
+inline constexpr Point kTitleBarSeed{2, 2};
+inline constexpr Point kBottomBarSeed{2, 465};
+
 }  // namespace frame
 
 void FillRect(Screen& screen, const Rect& rect, int colour);
+// Paints the title bar and the bottom bar up to the frame's lines.
+void FillBars(Screen& screen, int colour, int border);
 
 // The outline of the screen and the lines under the title bar and above
 // the bottom bar, in the main ink.

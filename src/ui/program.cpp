@@ -10,8 +10,8 @@ void Program::PlayNote(float hz, int ticks) {
 }
 
 NetlistOffer Program::OfferNetlist() const {
-    if (!finishedDesign) return {};
-    Netlist netlist = MakeNetlist(*finishedDesign);
+    if (!learner.finishedDesign) return {};
+    Netlist netlist = MakeNetlist(*learner.finishedDesign);
     return {.designed = true, .text = std::move(netlist.text), .refusal = std::move(netlist.refusal)};
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 // The context every screen receives: the platform, the drawing kit (
-// primitives, text kit, character grid, turtle), the colour table and the
-// program-wide state the screens share. Nothing lives in globals, so a test
-// can make a fresh program.
+// primitives, text kit, character grid, turtle), the colour table, the few
+// keys later screens read again, and the learner's state. Nothing lives in
+// globals, so a test can make a fresh program.
 
 #include <optional>
 #include <string>
 
-#include "calculator/design/design_record.h"
-#include "calculator/design/netlist.h"
+#include "design/netlist.h"
 #include "draw/char_grid.h"
 #include "draw/font_set.h"
 #include "draw/screen.h"
@@ -16,6 +15,7 @@
 #include "draw/turtle.h"
 #include "platform/platform.h"
 #include "ui/colour_scheme.h"
+#include "ui/learner.h"
 
 namespace kanalsim {
 
@@ -34,7 +34,7 @@ struct Program {
         : platform(host),
           fonts(font_set),
           screen(host.display()),
-          text(host.pixels()),
+          text(host.pixels(), &screen),
           grid(host.pixels(), font_set.Adapter8x16()),
           turtle(screen, [this](std::string_view name) { return colours.Lookup(name); }) {
         host.SetNetlistSource([this] { return OfferNetlist(); });
@@ -51,48 +51,20 @@ struct Program {
     Platform& platform;
     const FontSet& fonts;
     ColourScheme colours;
-    Screen screen;  // also holds the drawing origin
+    Screen screen;  // also holds the drawing origin, which the text kit follows
     TextKit text;
     CharGrid grid;
     Turtle turtle;
 
     std::string schemeKey;        // the key of the last colour-menu choice
-    std::string channelPolarity;  // "n" or "p" (the raw key while it is asked)
-    std::string channelPrefix;    // "N-" or "P-"
-    int designVariant = 0;        // 0 basic, 1 divider variant
-    int circuitNumber = 0;        // the circuit chosen in the overview, 1..9; 0 for none
     // The two keys of the FET type overview ("s" junction FET or "m" MOS,
     // then "v" depletion or "a" enhancement). They outlive the overview:
     // the output plots read them, stale ones included.
     Key fetTypeKey;
     Key mosTypeKey;
-    // Where the characteristic-curve plots are placed.
-    float plotOriginX = 0;
-    float plotOriginY = 0;
     NoteTable notes;
-    float pi = 0;
     std::string versionMark;
-    DesignRecord record;  // the one design of the run, kept across circuits
-    bool designMeaningful = true;  // false when a result of the last design has no meaningful value
-    // The last design confirmed with "j" and solved: what a netlist is
-    // made of. An entry abandoned later leaves it as it was.
-    std::optional<FinishedDesign> finishedDesign;
-    Key confirmKey;       // the key that answered "Berechnung durchführen  j/n"
-    Key menuKey;
-    Key exitKey;
-    Key selectionKey;  // the key that ended the circuit overview
-
-    // Signal views.
-    Key resultMenuKey;   // the key that ended the result menu
-    Key afterViewsKey;   // the key that ended the after-views menu
-    float maxU2pp = 0;   // V, largest undistorted output swing of the last oscillogram
-    // The channel and variant the new calculation (F10) reopens its
-    // circuit for: the main menu and the type pages draw their symbols by
-    // switching channelPolarity, and the main menu resets designVariant,
-    // so they are kept apart from there.
-    std::string newCalculationPolarity;
-    std::string newCalculationPrefix;
-    int newCalculationVariant = 0;
+    Learner learner;
 };
 
 }  // namespace kanalsim

@@ -26,16 +26,6 @@ private:
     T saved_;
 };
 
-// Moves the drawing origin for the guard's lifetime.
-class [[nodiscard]] ScopedOrigin {
-public:
-    ScopedOrigin(Screen& screen, float x, float y) : x_(screen.originX, x), y_(screen.originY, y) {}
-
-private:
-    ScopedValue<float> x_;
-    ScopedValue<float> y_;
-};
-
 // Disarms key traps for the guard's lifetime and re-arms those that were
 // armed.
 class [[nodiscard]] ScopedTrapsDisarmed {

@@ -1,7 +1,7 @@
 #pragma once
 // Screens by id. Every screen of the program has an id here; a screen
-// family registers the screens it has built, one row each (id, run
-// function, texts) in its own folder, and the screen loop runs whatever id
+// family registers the screens it has built, one row each (id, name, run
+// function) in its own folder, and the screen loop runs whatever id
 // a screen returns. An id no family has registered yet leads back to the
 // main menu.
 
@@ -35,8 +35,6 @@ struct ScreenEntry {
     std::string_view name;
     // Draws, waits and returns the screen to enter next.
     ScreenId (*run)(Program& program);
-    // Adds every text the screen (and the panels it opens) can draw.
-    void (*texts)(std::vector<ScreenText>& out) = nullptr;
 };
 
 // Thrown (by a key-trap handler) to abandon whatever runs and continue

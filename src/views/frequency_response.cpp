@@ -15,7 +15,6 @@ namespace {
 
 using enum FontId;
 
-constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
 
 constexpr Rect kPanel{428, 309, 638, 462};
 constexpr int kTop = 339;
@@ -71,7 +70,7 @@ float Squared(float v) { return v * v; }
 
 // What a variant reads of the design: Ck against the input resistance,
 // and the gain that makes u2 of the part of the input past Ck.
-struct Stage {
+struct ResponseStage {
     FrequencyVariant variant;
     const DesignRecord& r;
 
@@ -84,7 +83,7 @@ struct Stage {
             const float vu = std::fabs(r.vu);
             swing = vu > 0.0f ? maxU2pp / vu : kUndefined;
         }
-        return r.UB > 20.0f ? swing / 2.0f : swing;
+        return OneVoltGrid(r.UB) || std::isnan(r.UB) ? swing : swing / 2.0f;
     }
 
     float Output(float f, float pi, float ui) const {
@@ -114,9 +113,19 @@ struct Stage {
     }
 };
 
+// 523, 784, 523 and 659 Hz of 5 timer ticks each; F10 acts between them.
+void PlayToneCue(Program& p) {
+    for (float hz : {p.notes.C5, p.notes.G5, p.notes.C5, p.notes.E5}) {
+        p.PlayNote(hz, 5);
+        p.platform.ServeTraps();
+    }
+}
+
 void DrawFrequencyResponse(Program& p, FrequencyVariant variant) {
     const ColourScheme& c = p.colours;
-    for (const FrequencyPoint& point : FrequencyResponsePoints(variant, p.record, p.maxU2pp, ScaleOf(p.record.UB).gridStep)) {
+    // The swing the oscillogram beside it shows.
+    const float maxU2pp = variant == FrequencyVariant::Drain ? DrainMaxU2pp(p.learner.record) : SourceMaxU2pp(p.learner.record);
+    for (const FrequencyPoint& point : FrequencyResponsePoints(variant, p.learner.record, maxU2pp, ScaleOf(p.learner.record.UB).gridStep)) {
         if (std::isfinite(point.amplitudeY)) p.screen.SetPoint(point.x, point.amplitudeY, c.fgLightGreen);
         if (std::isfinite(point.phaseY)) p.screen.SetPoint(point.x, point.phaseY, c.fgYellow);
         p.platform.ServeTraps();
@@ -129,7 +138,7 @@ void DrawFrequencyResponse(Program& p, FrequencyVariant variant) {
 std::vector<FrequencyPoint> FrequencyResponsePoints(FrequencyVariant variant, const DesignRecord& record,
                                                     float maxU2pp, float gridStep) {
     constexpr float pi = kPi;
-    const Stage stage{variant, record};
+    const ResponseStage stage{variant, record};
     const float Rin = stage.InputResistance();
     const float swing = stage.InputSwingScaled(maxU2pp);
     const float base = stage.PhaseBase();
@@ -164,7 +173,7 @@ void DrawFrequencyResponseFrame(Program& p) {
     s.Box(kPlotLeft, kTop, kPlotRight, kBottom);
     s.Fill(470, 350, c.bgLightGrey, c.fgWhite);
 
-    DrawGridRows(p, kBottom, ScaleOf(p.record.UB).gridStep);
+    DrawGridRows(p, kBottom, ScaleOf(p.learner.record.UB).gridStep);
     for (int k = 1; k <= kDecades; ++k) {
         const float x = static_cast<float>(kPlotLeft) + kDecadeWidth * static_cast<float>(k);
         DottedLine(p, x, kTop, x, kBottom);
@@ -174,9 +183,9 @@ void DrawFrequencyResponseFrame(Program& p) {
         const float x = static_cast<float>(kPlotLeft) + kDecadeWidth * std::log10(line.m);
         DottedLine(p, x, kTop, x, static_cast<float>(line.bottom));
     }
-    DrawText(p, {kUBTextY, kPlotLeft, Label, 1, "UB=" + p.record.UBText + "V"}, c.fgBlue);
+    DrawText(p, {kUBTextY, kPlotLeft, Label, 1, "UB=" + p.learner.record.UBText + "V"}, c.fgBlue);
     DrawTexts(p, kLabels);
-    DrawTexts(p, PhaseLabels(p.circuitNumber));
+    if (const Circuit* circuit = FindCircuit(p.learner.circuitNumber)) DrawTexts(p, PhaseLabels(circuit->stage));
 }
 
 void DrawSourceFrequencyResponse(Program& p) { DrawFrequencyResponse(p, FrequencyVariant::Source); }
@@ -186,30 +195,15 @@ void DrawEnhancementSourceFrequencyResponse(Program& p) {
     DrawFrequencyResponse(p, FrequencyVariant::EnhancementSource);
 }
 
-void PlayToneCue(Program& p) {
-    for (float hz : {p.notes.C5, p.notes.G5, p.notes.C5, p.notes.E5}) {
-        p.PlayNote(hz, 5);
-        p.platform.ServeTraps();
-    }
-}
-
 std::span<const ScreenText> FrequencyResponseLabels() { return kLabels; }
 
-std::span<const ScreenText> PhaseLabels(int circuit) {
-    switch (circuit) {
-        case 1: case 4: case 7: return kLaggingPhase;
-        case 2: case 5: case 8: return kLeadingPhase;
-        case 3: case 6: case 9: return std::span(kLeadingPhase).first(3);  // no caption
-        default: return {};
+std::span<const ScreenText> PhaseLabels(Stage stage) {
+    switch (stage) {
+        case Stage::Source: return kLaggingPhase;
+        case Stage::Drain: return kLeadingPhase;
+        case Stage::Gate: return std::span(kLeadingPhase).first(3);  // no caption
     }
-}
-
-void AddFrequencyResponseTexts(std::vector<ScreenText>& out) {
-    out.push_back(kTitle);
-    out.insert(out.end(), std::begin(kLabels), std::end(kLabels));
-    out.push_back({kUBTextY, kPlotLeft, Label, 1, "UB=-20.0V"});
-    out.insert(out.end(), std::begin(kLaggingPhase), std::end(kLaggingPhase));
-    out.insert(out.end(), std::begin(kLeadingPhase), std::end(kLeadingPhase));
+    return {};
 }
 
 }  // namespace kanalsim

@@ -9,7 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "calculator/design/design_record.h"
+#include "design/circuit.h"
+#include "design/design_record.h"
 #include "ui/screen_text.h"
 
 namespace kanalsim {
@@ -36,20 +37,14 @@ inline constexpr int kFrequenciesPerDecade = 181;  // f0, 1.05 f0, ... 10 f0
 std::vector<FrequencyPoint> FrequencyResponsePoints(FrequencyVariant variant, const DesignRecord& record,
                                                     float maxU2pp, float gridStep);
 
-void DrawFrequencyResponseFrame(Program& program);  // phase labels by circuitNumber
+void DrawFrequencyResponseFrame(Program& program);  // phase labels by the circuit's stage
 void DrawSourceFrequencyResponse(Program& program);              // circuits 1, 4
 void DrawDrainFrequencyResponse(Program& program);               // 2, 5, 8
 void DrawGateFrequencyResponse(Program& program);                // 3, 6, 9
 void DrawEnhancementSourceFrequencyResponse(Program& program);   // 7
 
-// 523, 784, 523 and 659 Hz of 5 timer ticks each; F10 acts between them.
-void PlayToneCue(Program& program);
-
-// The axis labels, and the phase scale of a circuit (none for a number
-// outside 1 to 9).
+// The axis labels, and the phase scale of a circuit's stage.
 std::span<const ScreenText> FrequencyResponseLabels();
-std::span<const ScreenText> PhaseLabels(int circuitNumber);
-
-void AddFrequencyResponseTexts(std::vector<ScreenText>& out);
+std::span<const ScreenText> PhaseLabels(Stage stage);
 
 }  // namespace kanalsim

@@ -2,13 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
 
-#include "calculator/design/picture_format.h"
+#include "design/picture_format.h"
+#include "design/pi.h"
 #include "ui/frame.h"
 #include "ui/program.h"
 
@@ -18,7 +17,6 @@ namespace {
 
 using enum FontId;
 
-constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
 
 constexpr Rect kPanel{428, 157, 638, 308};
 constexpr int kTop = 186;
@@ -57,20 +55,6 @@ constexpr int kLevelNameX = 575;     // "UG0"
 constexpr int kLevelValueX = 608;
 constexpr int kGateSourceNameX = 613;  // "US0" of the gate circuits
 
-constexpr ScreenText kComposedSamples[] = {
-    {kValueY, kPlotLeft, Label, 1, "UB=+20.0V"},
-    {kValueY, kPlotLeft, Label, 1, "UB=-20.0V"},
-    {kValueY, kMaxX, Label, 1, "max. u2=20.0Vss"},
-    {kInputY, kMaxX, Label, 1, "max. u1=1250mVss"},
-    {kInputY, kMaxX, Label, 1, "max. u1=--.-Vss"},
-    {kGainY, 468, Label, 1, "Anzeigeverstärkung u1: x 20"},
-    {kTop, kLevelTextX, Label, 1, "UD0=-10.0V"},
-    {kTop, kLevelTextX, Label, 1, "US0=+10.0V"},
-    {kTop, kLevelNameX, Label, 1, "UG0"},
-    {kTop, kLevelValueX, Label, 1, "13.0V"},
-    {kTop, kGateSourceNameX, Label, 1, "US0"},
-};
-
 bool Defined(float v) { return std::isfinite(v); }
 
 // A plot point; undefined coordinates (vu = 0, say) set none.
@@ -94,18 +78,23 @@ void DrawTextAtLevel(Program& p, float y, int x, int colour, std::string_view te
 float LevelOf(const VoltScale& scale, float volts) { return static_cast<float>(kBottom) - scale.pxPerVolt * volts; }
 
 // "max. u2=" with the swing in "##.#".
-void DrawMaxU2(Program& p) {
-    DrawText(p, {kValueY, kMaxX, Label, 1, "max. u2=" + FormatPicture(p.maxU2pp, "##.#") + "Vss"},
+void DrawMaxU2(Program& p, float maxU2pp) {
+    DrawText(p, {kValueY, kMaxX, Label, 1, "max. u2=" + FormatPicture(maxU2pp, "##.#") + "Vss"},
              p.colours.fgLightGreen);
+}
+
+// The input swing for maxU2pp, peak-to-peak; NaN when vu is 0 or undefined.
+float MaxU1pp(float maxU2pp, float vu) {
+    const float m = std::fabs(vu);
+    return m > 0.0f ? maxU2pp / m : kUndefined;
 }
 
 // The swings of the source and gate circuits: MaxU2pp from UD0 and URa,
 // the input swing in mVss and the display gain of its trace, returned.
-int DrawSwings(Program& p) {
-    p.maxU2pp = SourceMaxU2pp(p.record);
-    DrawMaxU2(p);
-    const int gain = DisplayGain(p.record.vu);
-    const float u1 = MaxU1pp(p.maxU2pp, p.record.vu);
+int DrawSwings(Program& p, float maxU2pp) {
+    DrawMaxU2(p, maxU2pp);
+    const int gain = DisplayGain(p.learner.record.vu);
+    const float u1 = MaxU1pp(maxU2pp, p.learner.record.vu);
     DrawText(p, {kInputY, kMaxX, Label, 1, "max. u1=" + FormatPicture(1000.0f * u1, "####") + "mVss"},
              p.colours.fgCyan);
     const float shown = gain > 0 ? static_cast<float>(gain) : kUndefined;
@@ -113,36 +102,34 @@ int DrawSwings(Program& p) {
     return gain;
 }
 
-// The sample times and their sines for a given pi, worked out once: every
-// trace of every circuit runs through the same 1491 of them.
+// The sample times and their sines, worked out once: every trace of every
+// circuit runs through the same 1491 of them.
 struct SampleSines {
-    std::uint32_t piBits = 0;
-    bool filled = false;
     std::array<float, kSamples> t{}, sine{};
 };
 
-const SampleSines& SinesFor(float pi) {
-    thread_local SampleSines table;
-    std::uint32_t bits;  // by bits, so that even a NaN pi is recognised
-    std::memcpy(&bits, &pi, sizeof bits);
-    if (!table.filled || table.piBits != bits) {
+const SampleSines& Sines() {
+    static const SampleSines table = [] {
+        SampleSines s;
         for (int i = 0; i < kSamples; ++i) {
             const float t = 1.0f + 0.1f * static_cast<float>(i);
-            table.t[static_cast<std::size_t>(i)] = t;
-            table.sine[static_cast<std::size_t>(i)] = std::sin(2.0f * pi / 72.0f * t);
+            s.t[static_cast<std::size_t>(i)] = t;
+            s.sine[static_cast<std::size_t>(i)] = std::sin(2.0f * kPi / 72.0f * t);
         }
-        table.piBits = bits;
-        table.filled = true;
-    }
+        return s;
+    }();
     return table;
 }
+
+// The peak of u2 counted in grid steps.
+float SineAmplitude(float maxU2pp, float UB) { return OneVoltGrid(UB) ? maxU2pp / 2.0f : maxU2pp / 4.0f; }
 
 // The two traces: `points(a)` gives the y of u2 and of u1 for the
 // displacement a = SineAmplitude · GridStep · s of the sample s.
 template <typename Points>
-void DrawTraces(Program& p, const VoltScale& scale, Points points) {
-    const float amplitude = SineAmplitude(p.maxU2pp, p.record.UB) * scale.gridStep;
-    const SampleSines& sines = SinesFor(p.pi);
+void DrawTraces(Program& p, const VoltScale& scale, float maxU2pp, Points points) {
+    const float amplitude = SineAmplitude(maxU2pp, p.learner.record.UB) * scale.gridStep;
+    const SampleSines& sines = Sines();
     for (std::size_t i = 0; i < kSamples; ++i) {
         const float t = sines.t[i];
         const float s = sines.sine[i];
@@ -161,9 +148,9 @@ float InputTrace(float level, float d, float vu, int gain) {
 
 // The UD0 line and text of the source and gate circuits.
 float DrawDrainLevel(Program& p, const VoltScale& scale) {
-    const float yD = LevelOf(scale, p.record.UD0);
-    DrawLevel(p, yD, 607, p.colours.fgBlue);
-    DrawTextAtLevel(p, yD - 8.0f, kLevelTextX, p.colours.fgBlue, "UD0=" + p.record.UD0Text + "V");
+    const float yD = LevelOf(scale, p.learner.record.UD0);
+    DrawLevel(p, yD, kLevelRight, p.colours.fgBlue);
+    DrawTextAtLevel(p, yD - 8.0f, kLevelTextX, p.colours.fgBlue, "UD0=" + p.learner.record.UD0Text + "V");
     return yD;
 }
 
@@ -194,10 +181,8 @@ float Swing(float swing, float a, float b) {
 
 VoltScale ScaleOf(float UB) {
     if (!(UB > 0.0f) || !std::isfinite(UB)) return {kUndefined, kUndefined};
-    return {100.0f / UB, UB <= 20.0f ? 100.0f / UB : 200.0f / UB};
+    return {100.0f / UB, OneVoltGrid(UB) ? 100.0f / UB : 200.0f / UB};
 }
-
-float SineAmplitude(float maxU2pp, float UB) { return UB <= 20.0f ? maxU2pp / 2.0f : maxU2pp / 4.0f; }
 
 float SourceMaxU2pp(const DesignRecord& r) {
     return Swing(r.UD0 < r.URa ? 2.0f * r.UD0 : 2.0f * r.URa, r.UD0, r.URa);
@@ -214,11 +199,6 @@ int DisplayGain(float vu) {
     if (m < 50.0f) return 5;
     if (m < 100.0f) return 10;
     return 20;
-}
-
-float MaxU1pp(float maxU2pp, float vu) {
-    const float m = std::fabs(vu);
-    return m > 0.0f ? maxU2pp / m : kUndefined;
 }
 
 void DrawGridRows(Program& p, int bottom, float gridStep) {
@@ -250,49 +230,50 @@ void DrawOscillogramFrame(Program& p) {
     s.Box(kPlotLeft, kTop, kPlotRight, kBottom);
     s.Fill(470, 200, c.bgLightGrey, c.fgWhite);
 
-    DrawGridRows(p, kBottom, ScaleOf(p.record.UB).gridStep);
+    DrawGridRows(p, kBottom, ScaleOf(p.learner.record.UB).gridStep);
     for (int k = 1; k <= 10; ++k) {
         const auto x = static_cast<float>(kPlotLeft + 15 * k);
         s.Line(x, kTop, x, kBottom, {}, kDotted);
         p.platform.ServeTraps();
     }
-    DrawText(p, {kValueY, kPlotLeft, Label, 1, "UB=" + p.record.UBText + "V"}, c.fgBlue);
+    DrawText(p, {kValueY, kPlotLeft, Label, 1, "UB=" + p.learner.record.UBText + "V"}, c.fgBlue);
     DrawTexts(p, kLabels);
 }
 
 void DrawSourceOscillogram(Program& p) {
-    const DesignRecord& r = p.record;
+    const DesignRecord& r = p.learner.record;
     const ColourScheme& c = p.colours;
     const VoltScale scale = ScaleOf(r.UB);
     const float yD = DrawDrainLevel(p, scale);
 
-    const float yG = p.circuitNumber == 7 ? LevelOf(scale, r.UG0) : kJfetGateLevel;
+    const float yG = p.learner.design() == Design::SourceEnhancement ? LevelOf(scale, r.UG0) : kJfetGateLevel;
     DrawLevelLabels(p, yG, r.UG0, kSourceGateLabels);
     DrawLevel(p, yG, kPlotRight, c.fgDarkGrey);
 
-    const int gain = DrawSwings(p);
+    const float maxU2pp = SourceMaxU2pp(r);
+    const int gain = DrawSwings(p, maxU2pp);
     // u2 falls while u1 rises: antiphase.
-    DrawTraces(p, scale, [&](float amplitude_s) {
+    DrawTraces(p, scale, maxU2pp, [&](float amplitude_s) {
         const float d = -amplitude_s;
         return std::pair{yD - d, InputTrace(yG, d, r.vu, gain)};
     });
 }
 
 void DrawDrainOscillogram(Program& p) {
-    const DesignRecord& r = p.record;
+    const DesignRecord& r = p.learner.record;
     const ColourScheme& c = p.colours;
     const VoltScale scale = ScaleOf(r.UB);
     const float yS = LevelOf(scale, r.US0);
-    DrawLevel(p, yS, 607, c.fgBlue);
+    DrawLevel(p, yS, kLevelRight, c.fgBlue);
     const float yG = LevelOf(scale, r.UG0);
     DrawLevel(p, yG, kPlotRight, c.fgDarkGrey);
 
-    p.maxU2pp = DrainMaxU2pp(r);
-    DrawMaxU2(p);
-    const float u1 = p.maxU2pp;  // gain 1
+    const float maxU2pp = DrainMaxU2pp(r);
+    DrawMaxU2(p, maxU2pp);
+    const float u1 = maxU2pp;  // gain 1
     DrawText(p, {kInputY, kMaxX, Label, 1, "max. u1=" + FormatPicture(u1, "##.#") + "Vss"}, c.fgCyan);
     // In phase, equal amplitude, u1 offset by the gate-source voltage.
-    DrawTraces(p, scale, [&](float amplitude_s) {
+    DrawTraces(p, scale, maxU2pp, [&](float amplitude_s) {
         const float d = -amplitude_s;
         return std::pair{yS + d, yG + d};
     });
@@ -302,7 +283,7 @@ void DrawDrainOscillogram(Program& p) {
 }
 
 void DrawGateOscillogram(Program& p) {
-    const DesignRecord& r = p.record;
+    const DesignRecord& r = p.learner.record;
     const ColourScheme& c = p.colours;
     const VoltScale scale = ScaleOf(r.UB);
     const float yD = DrawDrainLevel(p, scale);
@@ -311,9 +292,10 @@ void DrawGateOscillogram(Program& p) {
     DrawLevelLabels(p, yS, r.US0, kGateSourceLabels);
     DrawLevel(p, yS, kPlotRight, c.fgDarkGrey);
 
-    const int gain = DrawSwings(p);
+    const float maxU2pp = SourceMaxU2pp(r);
+    const int gain = DrawSwings(p, maxU2pp);
     // Both rise together: in phase.
-    DrawTraces(p, scale, [&](float amplitude_s) {
+    DrawTraces(p, scale, maxU2pp, [&](float amplitude_s) {
         const float d = amplitude_s;
         return std::pair{yD - d, InputTrace(yS, -d, r.vu, gain)};
     });
@@ -326,14 +308,6 @@ void DrawOscillogramDescription(Program& p) {
     p.screen.Line(1, 410, 427, 410, c.fgWhite);
     DrawText(p, kDescriptionTitle);
     DrawTexts(p, kDescription);
-}
-
-void AddOscillogramTexts(std::vector<ScreenText>& out) {
-    out.push_back(kTitle);
-    out.insert(out.end(), std::begin(kLabels), std::end(kLabels));
-    out.insert(out.end(), std::begin(kComposedSamples), std::end(kComposedSamples));
-    out.push_back(kDescriptionTitle);
-    out.insert(out.end(), std::begin(kDescription), std::end(kDescription));
 }
 
 }  // namespace kanalsim

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "calculator/design/design_record.h"
+#include "design/design_record.h"
 #include "ui/screen_text.h"
 
 namespace kanalsim {
@@ -27,9 +27,9 @@ struct VoltScale {
     float gridStep;
 };
 VoltScale ScaleOf(float UB);
-
-// The peak of u2 counted in grid steps.
-float SineAmplitude(float maxU2pp, float UB);
+// Up to 20 V a grid step is a volt, above it two: the plots, the sine's
+// peak and the frequency response's swing all follow this one rule.
+inline bool OneVoltGrid(float UB) { return UB <= 20.0f; }
 
 // The largest undistorted swing, peak-to-peak: twice the room to the
 // nearer of 0 V and UB. An operating point outside 0..UB leaves no room
@@ -40,8 +40,6 @@ float DrainMaxU2pp(const DesignRecord& record);   // US0 and UB
 // The magnification of the u1 trace by the magnitude of vu: 2 below 20,
 // 5 below 50, 10 below 100, else 20; 0 when vu is 0 or undefined.
 int DisplayGain(float vu);
-// The input swing for maxU2pp, peak-to-peak; NaN when vu is 0 or undefined.
-float MaxU1pp(float maxU2pp, float vu);
 
 // Dotted (every second pixel) horizontal lines across the plot, from one
 // grid step above `bottom` up to 100 pixels above it; when the step is
@@ -51,6 +49,8 @@ void DrawGridRows(Program& program, int bottom, float gridStep);
 inline constexpr std::uint16_t kDotted = 0xAAAA;
 inline constexpr int kPlotLeft = 458;
 inline constexpr int kPlotRight = 608;
+// The blue levels (UD0, US0) stop a pixel short of the plot's right edge.
+inline constexpr int kLevelRight = kPlotRight - 1;
 
 void DrawOscillogramFrame(Program& program);
 void DrawSourceOscillogram(Program& program);  // circuits 1, 4 and 7
@@ -59,7 +59,5 @@ void DrawGateOscillogram(Program& program);    // 3, 6 and 9
 // Three lines on the phase of the source circuits below the worked
 // solution (circuits 1 and 4).
 void DrawOscillogramDescription(Program& program);
-
-void AddOscillogramTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

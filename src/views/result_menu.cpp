@@ -44,12 +44,11 @@ std::span<const ScreenText> ResultMenuLegend() { return kResultMenuLegend; }
 std::span<const ScreenText> AfterViewsLegend() { return kAfterViewsLegend; }
 ScreenText ResultMenuPrompt() { return kPrompt; }
 
-void AddResultMenuTexts(std::vector<ScreenText>& out) {
-    out.insert(out.end(), std::begin(kResultMenuLegend), std::end(kResultMenuLegend));
-    out.insert(out.end(), std::begin(kAfterViewsLegend), std::end(kAfterViewsLegend));
-    out.push_back(kPrompt);
-}
+namespace {
 
+// Reads a key at the start of each 0.4 s blink of the "?" behind
+// "weiter mit" and returns it when that blink is over, so a key takes
+// effect 0.4 to 0.8 s after it was pressed.
 Key BlinkKeyLoop(Program& p) {
     const PromptPlace place{kPrompt.y, kPrompt.x, kPrompt.font, kPrompt.mode};
     return BlinkUntilKey(p, place,
@@ -57,13 +56,14 @@ Key BlinkKeyLoop(Program& p) {
                           ShowStep(kPrompt.utf8, p.colours.bgLightGrey)});
 }
 
+}  // namespace
+
 Key ShowResultMenu(Program& p) {
     p.platform.Beep();
     p.platform.ArmTrap(TrapKey::F10);
     DrawTexts(p, kResultMenuLegend);
     InstallNewCalculation(p);
-    p.resultMenuKey = BlinkKeyLoop(p);
-    return p.resultMenuKey;
+    return BlinkKeyLoop(p);
 }
 
 Key ShowAfterViewsMenu(Program& p) {
@@ -71,21 +71,17 @@ Key ShowAfterViewsMenu(Program& p) {
     DrawTexts(p, kAfterViewsLegend);
     p.platform.ArmTrap(TrapKey::F10);  // armed already after a result menu
     InstallNewCalculation(p);
-    p.afterViewsKey = BlinkKeyLoop(p);
-    return p.afterViewsKey;
+    return BlinkKeyLoop(p);
 }
 
 void KeepNewCalculationCircuit(Program& p) {
-    p.newCalculationPolarity = p.channelPolarity;
-    p.newCalculationPrefix = p.channelPrefix;
-    p.newCalculationVariant = p.designVariant;
+    p.learner.newCalculation = {p.learner.channel, p.learner.variant};
 }
 
 void StartNewCalculation(Program& p) {
-    if (p.circuitNumber < 1 || p.circuitNumber > 9) return;
-    p.channelPolarity = p.newCalculationPolarity;
-    p.channelPrefix = p.newCalculationPrefix;
-    p.designVariant = p.newCalculationVariant;  // the main menu resets it
+    if (!FindCircuit(p.learner.circuitNumber)) return;
+    p.learner.channel = p.learner.newCalculation.channel;
+    p.learner.variant = p.learner.newCalculation.variant;  // the main menu resets it
     // The notes keys belong to the main menu, which may be what is left.
     p.platform.DisarmTrap(TrapKey::F1);
     p.platform.DisarmTrap(TrapKey::F2);

@@ -20,16 +20,11 @@ struct Program;
 
 // Beeps, arms F10, draws the legend over the bottom bar as the worked
 // solution left it, installs the new calculation and runs the key loop.
-// The key is kept in resultMenuKey; F10 never comes back.
+// Returns the key; F10 never comes back.
 Key ShowResultMenu(Program& program);
 // Clears x 1 to 550 of the bottom bar, draws its legend, installs the new
-// calculation again and runs the key loop; the key is kept in afterViewsKey.
+// calculation again and runs the key loop; returns the key.
 Key ShowAfterViewsMenu(Program& program);
-
-// Reads a key at the start of each 0.4 s blink of the "?" behind
-// "weiter mit" and returns it when that blink is over, so a key takes
-// effect 0.4 to 0.8 s after it was pressed.
-Key BlinkKeyLoop(Program& program);
 
 // Keeps the channel and variant now chosen as those F10 reopens the
 // circuit for.
@@ -47,7 +42,5 @@ std::span<const ScreenText> ResultMenuLegend();
 std::span<const ScreenText> AfterViewsLegend();
 // The blinking "?" of both menus.
 ScreenText ResultMenuPrompt();
-
-void AddResultMenuTexts(std::vector<ScreenText>& out);
 
 }  // namespace kanalsim

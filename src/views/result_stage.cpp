@@ -25,9 +25,4 @@ ScreenId RunResultStage(Program& p, std::span<const HintRoutine> hintPanel) {
     return ScreenId::MainMenu;
 }
 
-void AddResultStageTexts(std::vector<ScreenText>& out) {
-    AddResultMenuTexts(out);
-    AddSignalViewTexts(out);
-}
-
 }  // namespace kanalsim

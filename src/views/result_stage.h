@@ -22,7 +22,4 @@ using HintRoutine = void (*)(Program&);
 // `hintPanel` in its order, over the views. Returns ScreenId::MainMenu.
 ScreenId RunResultStage(Program& program, std::span<const HintRoutine> hintPanel);
 
-// Every text of the stage: the legends and the signal views.
-void AddResultStageTexts(std::vector<ScreenText>& out);
-
 }  // namespace kanalsim

@@ -1,5 +1,7 @@
 #include "views/signal_views.h"
 
+#include <iterator>
+
 #include "ui/program.h"
 #include "views/frequency_response.h"
 #include "views/oscillograms.h"
@@ -9,41 +11,37 @@ namespace kanalsim {
 namespace {
 
 struct SignalViews {
-    int circuit;
     void (*oscillogram)(Program&);
     void (*frequencyResponse)(Program&);
     bool description;
 };
 
-// Circuit 7 takes the source oscillogram with its gate level from UG0.
+// By circuit, in the order of kCircuits. Circuit 7 takes the source
+// oscillogram with its gate level from UG0.
 constexpr SignalViews kSignalViews[] = {
-    {1, DrawSourceOscillogram, DrawSourceFrequencyResponse, true},
-    {2, DrawDrainOscillogram, DrawDrainFrequencyResponse, false},
-    {3, DrawGateOscillogram, DrawGateFrequencyResponse, false},
-    {4, DrawSourceOscillogram, DrawSourceFrequencyResponse, true},
-    {5, DrawDrainOscillogram, DrawDrainFrequencyResponse, false},
-    {6, DrawGateOscillogram, DrawGateFrequencyResponse, false},
-    {7, DrawSourceOscillogram, DrawEnhancementSourceFrequencyResponse, false},
-    {8, DrawDrainOscillogram, DrawDrainFrequencyResponse, false},
-    {9, DrawGateOscillogram, DrawGateFrequencyResponse, false},
+    {DrawSourceOscillogram, DrawSourceFrequencyResponse, true},
+    {DrawDrainOscillogram, DrawDrainFrequencyResponse, false},
+    {DrawGateOscillogram, DrawGateFrequencyResponse, false},
+    {DrawSourceOscillogram, DrawSourceFrequencyResponse, true},
+    {DrawDrainOscillogram, DrawDrainFrequencyResponse, false},
+    {DrawGateOscillogram, DrawGateFrequencyResponse, false},
+    {DrawSourceOscillogram, DrawEnhancementSourceFrequencyResponse, false},
+    {DrawDrainOscillogram, DrawDrainFrequencyResponse, false},
+    {DrawGateOscillogram, DrawGateFrequencyResponse, false},
 };
+static_assert(std::size(kSignalViews) == kCircuitCount, "one row each");
 
 }  // namespace
 
 void ShowSignalViews(Program& p) {
     DrawOscillogramFrame(p);
     DrawFrequencyResponseFrame(p);
-    for (const SignalViews& views : kSignalViews) {
-        if (views.circuit != p.circuitNumber) continue;
-        views.oscillogram(p);
-        views.frequencyResponse(p);
-        if (views.description) DrawOscillogramDescription(p);
-    }
-}
-
-void AddSignalViewTexts(std::vector<ScreenText>& out) {
-    AddOscillogramTexts(out);
-    AddFrequencyResponseTexts(out);
+    const Circuit* circuit = FindCircuit(p.learner.circuitNumber);
+    if (!circuit) return;
+    const SignalViews& views = kSignalViews[RowOf(*circuit)];
+    views.oscillogram(p);
+    views.frequencyResponse(p);
+    if (views.description) DrawOscillogramDescription(p);
 }
 
 }  // namespace kanalsim

@@ -18,6 +18,4 @@ struct Program;
 // the drawing between any two points.
 void ShowSignalViews(Program& program);
 
-void AddSignalViewTexts(std::vector<ScreenText>& out);
-
 }  // namespace kanalsim

@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculator/design/picture_format.h"
-#include "calculator/design/value_text.h"
+#include "design/picture_format.h"
+#include "design/value_text.h"
 #include "fuzz_check.h"
 
 namespace kanalsim {

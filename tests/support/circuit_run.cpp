@@ -3,10 +3,9 @@
 namespace kanalsim {
 
 CircuitRun::CircuitRun(int circuit, std::string_view channel, std::string_view script, int variant) : run(script) {
-    run.program.circuitNumber = circuit;
-    run.program.designVariant = variant;
-    run.program.channelPolarity = std::string(channel);
-    run.program.channelPrefix = channel == "p" ? "P-" : "N-";
+    run.program.learner.circuitNumber = circuit;
+    run.program.learner.variant = variant;
+    run.program.learner.channel = std::string_view(channel) == "p" ? Channel::P : Channel::N;
 }
 
 std::optional<ScreenId> CircuitRun::Run() {

@@ -22,7 +22,7 @@ struct CircuitRun {
 
     const Framebuffer& px() const { return run.pixels(); }
     const ColourScheme& colours() const { return run.program.colours; }
-    const DesignRecord& record() const { return run.program.record; }
+    const DesignRecord& record() const { return run.program.learner.record; }
 
     ShellRun run;
 };

@@ -96,7 +96,7 @@ ScreenText GridText(int row, int column, std::string_view text) {
 }
 
 void ExpectFilled(Design design, const Typed& typed, const std::vector<Place>& expected, bool complete) {
-    const std::vector<FilledText> fill = FillOf(design, Solve(design, Enter(design, typed)));
+    const std::vector<FilledText> fill = FillOf(design, SolveDesign(design, Enter(design, typed)));
     if (complete) {
         EXPECT_EQ(fill.size(), expected.size());
     }
@@ -106,7 +106,7 @@ void ExpectFilled(Design design, const Typed& typed, const std::vector<Place>& e
 void ExpectSolvedOnScreen(const ScreenDesign& d) {
     CircuitRun run = TypedOnScreen(d);
     EXPECT_EQ(run.Run(), std::nullopt) << d.name << ": the solution waits for a key";
-    const Solution typed = Solve(d.design, Enter(d.design, d.typed));
+    const Solution typed = SolveDesign(d.design, Enter(d.design, d.typed));
     EXPECT_TRUE(RecordIsTheTypedOne(run.record(), typed.record)) << d.name;
     EXPECT_TRUE(ShowsSolution(run, FillOf(d.design, typed))) << d.name;
     EXPECT_TRUE(ShowsNoSolutionMessage(run, false)) << d.name;
@@ -121,7 +121,7 @@ void ExpectEnterAloneEndsTheEntry(const ScreenDesign& d) {
     EXPECT_GT(CountColour(abandoned.px(), abandoned.colours().fgYellow, Corners(77, 194, 120, 202)), 0)
         << d.name << ": UB is in the header before the redraw";
     EXPECT_EQ(abandoned.RunUntil(ScreenId::MainMenu), ScreenId::MainMenu) << d.name;
-    EXPECT_EQ(abandoned.run.program.circuitNumber, d.circuit);
+    EXPECT_EQ(abandoned.run.program.learner.circuitNumber, d.circuit);
     // The picture is that of a first entry of the same circuit.
     EXPECT_TRUE(abandoned.px() == quit.px()) << d.name << ": not the picture of a first entry of its circuit";
 }
@@ -130,7 +130,7 @@ void ExpectMeaninglessShown(const BadDesign& bad) {
     const ScreenDesign& d = bad.design;
     CircuitRun run = TypedOnScreen(d);
     EXPECT_EQ(run.Run(), std::nullopt) << d.name;
-    const Solution solution = Solve(d.design, Enter(d.design, d.typed));
+    const Solution solution = SolveDesign(d.design, Enter(d.design, d.typed));
     std::vector<std::string_view> undefined = solution.undefined, expected = bad.undefined;
     std::sort(undefined.begin(), undefined.end());
     std::sort(expected.begin(), expected.end());

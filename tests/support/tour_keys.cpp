@@ -8,8 +8,8 @@ std::string TourCase::Name() const {
 
 std::string TourCase::Keys() const {
     Typed typed;
-    if (design == Design::GateDivider || design == Design::Circuit9) typed.URs = 2;
-    if (design == Design::Circuit7 || design == Design::Circuit8 || design == Design::Circuit9) typed.S = 25;
+    if (design == Design::GateDivider || design == Design::GateEnhancement) typed.URs = 2;
+    if (design == Design::SourceEnhancement || design == Design::DrainEnhancement || design == Design::GateEnhancement) typed.S = 25;
     typed.polarity = channel;
     return std::string("s") + channel + (variant ? "<Right>" : "") + std::to_string(circuit) + KeysOf(design, typed) +
            "j"          // calculate
@@ -26,8 +26,8 @@ std::vector<TourCase> Tours() {
         {1, 0, Design::Source},       {2, 0, Design::Drain},       {2, 1, Design::DrainDivider},
         {3, 0, Design::Gate},         {3, 1, Design::GateDivider}, {4, 0, Design::Source},
         {5, 0, Design::Drain},        {5, 1, Design::DrainDivider}, {6, 0, Design::Gate},
-        {6, 1, Design::GateDivider},  {7, 0, Design::Circuit7},    {8, 0, Design::Circuit8},
-        {9, 0, Design::Circuit9},
+        {6, 1, Design::GateDivider},  {7, 0, Design::SourceEnhancement},    {8, 0, Design::DrainEnhancement},
+        {9, 0, Design::GateEnhancement},
     };
     std::vector<TourCase> tours;
     for (const char* channel : {"n", "p"})

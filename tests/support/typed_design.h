@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "calculator/design/solve.h"
+#include "design/circuit.h"
+#include "design/solve.h"
 #include "calculator/solution_template.h"
 
 namespace kanalsim {
-
-enum class Design { Source, Drain, DrainDivider, Circuit8, Gate, GateDivider, Circuit7, Circuit9 };
 
 // The values of one design in the order of its fields, by default those of
 // the junction-FET examples. An operating point of 0 takes the suggestion,
@@ -30,14 +29,12 @@ bool IsGate(Design design);
 // take them.
 DesignRecord Enter(Design design, const Typed& typed, DesignRecord record = {});
 
-Solution Solve(Design design, const DesignRecord& record);
-
 // The keys that type the design into its circuit screen, field by field,
 // Enter alone in the operating point when it is 0.
 std::string KeysOf(Design design, const Typed& typed);
 
 // What the design's result writes into its worked solution, and the
-// template it writes into (none for the source circuits).
+// template it writes into, as the calculator's table has them.
 std::vector<FilledText> FillOf(Design design, const Solution& solution);
 SolutionTemplate TemplateOf(Design design);
 

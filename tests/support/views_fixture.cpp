@@ -19,9 +19,9 @@ const CircuitExample kExamples[] = {
     {"Circuit5Divider", 5, 1, Design::DrainDivider, Typed{.resistor = 1000}},
     {"Circuit6", 6, 0, Design::Gate, Typed{.op = 10, .resistor = 1000}},
     {"Circuit6Divider", 6, 1, Design::GateDivider, Typed{.Ugs = 2, .URs = 6, .resistor = 1000}},
-    {"Circuit7", 7, 0, Design::Circuit7, Typed{.Ugs = 2, .S = 25, .resistor = 500}},
-    {"Circuit8", 8, 0, Design::Circuit8, Typed{.op = 10, .S = 25, .resistor = 1000}},
-    {"Circuit9", 9, 0, Design::Circuit9, Typed{.Ugs = 2, .URs = 2, .S = 25, .resistor = 1000}},
+    {"Circuit7", 7, 0, Design::SourceEnhancement, Typed{.Ugs = 2, .S = 25, .resistor = 500}},
+    {"Circuit8", 8, 0, Design::DrainEnhancement, Typed{.op = 10, .S = 25, .resistor = 1000}},
+    {"Circuit9", 9, 0, Design::GateEnhancement, Typed{.Ugs = 2, .URs = 2, .S = 25, .resistor = 1000}},
 };
 
 }  // namespace
@@ -34,19 +34,18 @@ const CircuitExample& ExampleOf(int circuit, int variant) {
     throw std::invalid_argument("no example of circuit " + std::to_string(circuit));
 }
 
-DesignRecord Designed(Design design, const Typed& typed) { return Solve(design, Enter(design, typed)).record; }
+DesignRecord Designed(Design design, const Typed& typed) { return SolveDesign(design, Enter(design, typed)).record; }
 
 void PutDesign(Program& p, int circuit, const DesignRecord& record, const char* polarity) {
-    p.circuitNumber = circuit;
-    p.channelPolarity = polarity;
-    p.channelPrefix = std::string(polarity) == "p" ? "P-" : "N-";
-    p.record = record;
+    p.learner.circuitNumber = circuit;
+    p.learner.channel = std::string_view(polarity) == "p" ? Channel::P : Channel::N;
+    p.learner.record = record;
 }
 
 void PutExample(Program& p, const CircuitExample& example, const char* polarity) {
     Typed typed = example.typed;
     typed.polarity = polarity;
-    p.designVariant = example.variant;
+    p.learner.variant = example.variant;
     PutDesign(p, example.circuit, Designed(example.design, typed), polarity);
 }
 

@@ -1,4 +1,4 @@
-#include "calculator/design/picture_format.h"
+#include "design/picture_format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "calculator/design/design_record.h"
-#include "calculator/design/value_text.h"
+#include "design/circuit.h"
+#include "design/design_record.h"
+#include "design/value_text.h"
 
 namespace kanalsim {
 
@@ -17,9 +18,9 @@ namespace kanalsim {
 char ChannelSign(std::string_view polarity);
 
 // The sign shown with Ugs as gate-source voltage: against the channel sign
-// for the junction FET and the depletion type (circuits 1 to 6), with it
-// for the enhancement type (7 to 9), whose gate is biased like its drain.
-char GateSourceSign(std::string_view polarity, int circuit);
+// for the junction FET and the depletion type, with it for the enhancement
+// type, whose gate is biased like its drain.
+char GateSourceSign(std::string_view polarity, Fet fet);
 
 // A magnitude after a sign: '+' is the picture's sign place, right before
 // the first digit (" +5.0"); '-' stands in front, printed unchanged

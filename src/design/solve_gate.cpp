@@ -1,4 +1,4 @@
-#include "calculator/design/solve_support.h"
+#include "design/solve_support.h"
 
 namespace kanalsim {
 

@@ -9,6 +9,9 @@
 
 namespace kanalsim {
 
+// A voltage's text with its unit: "5.0" is "5.0V".
+inline std::string Volts(std::string_view text) { return std::string(text) + "V"; }
+
 struct ValueText {
     std::string number;
     std::string unit;

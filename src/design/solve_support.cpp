@@ -1,9 +1,9 @@
-#include "calculator/design/solve_support.h"
+#include "design/solve_support.h"
 
 #include <cmath>
 
-#include "calculator/design/entry.h"
-#include "calculator/design/picture_format.h"
+#include "design/entry.h"
+#include "design/picture_format.h"
 
 namespace kanalsim::solve {
 

@@ -8,14 +8,17 @@
 // Voltages are magnitudes: the sign shown follows the channel type. A result
 // without a meaningful value (a zero denominator, say) is NaN here.
 
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "design/pi.h"
+
 namespace kanalsim {
 
-// The single-precision value the program's arithmetic uses.
-inline constexpr float kPi = 3.1415927f;
+// A result without a meaningful value, and a place or level undefined by it.
+inline constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
 
 struct DesignRecord {
     // Given values, in the units they are typed in.

@@ -1,51 +1,36 @@
-#include "calculator/design/netlist.h"
+#include "design/netlist.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 #include <vector>
+
+#include "design/circuit.h"
 
 namespace kanalsim {
 
 namespace {
 
-enum class Fet { Junction, Depletion, Enhancement };
+// The six topologies the eight designs use.
+enum class Topology { Source, SourceDivider, Drain, DrainDivider, Gate, GateDivider };
 
-// The six topologies the nine circuits use.
-enum class Stage { Source, SourceDivider, Drain, DrainDivider, Gate, GateDivider };
-
-bool IsDrain(Stage s) { return s == Stage::Drain || s == Stage::DrainDivider; }
-bool IsGate(Stage s) { return s == Stage::Gate || s == Stage::GateDivider; }
-
-struct Circuit {
-    Stage stage;
-    Fet fet;
-    const char* variant;  // nullptr where the circuit has only one form
+// By Design: circuit 7 biases its source stage through a divider, 8 is the
+// drain divider form, 9 the gate divider.
+constexpr Topology kTopologies[] = {
+    Topology::Source, Topology::Drain, Topology::DrainDivider, Topology::Gate,
+    Topology::GateDivider, Topology::SourceDivider, Topology::DrainDivider, Topology::GateDivider,
 };
+static_assert(std::size(kTopologies) == kDesignCount, "one row each");
 
-bool CircuitOf(const FinishedDesign& d, Circuit& out) {
-    if (d.circuitNumber < 1 || d.circuitNumber > 9 || (d.variant != 0 && d.variant != 1)) return false;
-    const int family = (d.circuitNumber - 1) % 3;  // source, drain, gate
-    const int type = (d.circuitNumber - 1) / 3;    // junction, depletion, enhancement
-    static constexpr Stage kBasic[] = {Stage::Source, Stage::Drain, Stage::Gate};
-    static constexpr Stage kDivider[] = {Stage::SourceDivider, Stage::DrainDivider, Stage::GateDivider};
-    // The enhancement type always biases through a divider; the source
-    // circuits of the other two never do.
-    const bool divider = type == 2 || (family != 0 && d.variant == 1);
-    out.stage = divider ? kDivider[family] : kBasic[family];
-    out.fet = static_cast<Fet>(type);
-    out.variant = nullptr;
-    if (family != 0 && type < 2)
-        out.variant = d.variant == 0 ? "Grundschaltung, Ugs-Erzeugung ueber Rs" : "Spannungsteiler R1/Rg am Gate";
-    return true;
-}
+bool IsDrain(Topology s) { return s == Topology::Drain || s == Topology::DrainDivider; }
+bool IsGate(Topology s) { return s == Topology::Gate || s == Topology::GateDivider; }
 
-std::string Title(const FinishedDesign& d) {
-    static constexpr const char* kFamily[] = {"Source-Schaltung", "Drain-Schaltung", "Gate-Schaltung"};
-    static constexpr const char* kType[] = {"Sperrschicht-FET", "MOS-Verarmungs-FET", "MOS-Anreicherungs-FET"};
-    return std::string(kFamily[(d.circuitNumber - 1) % 3]) + " mit einem " + (d.pChannel ? "P-" : "N-") +
-           "Kanal-" + kType[(d.circuitNumber - 1) / 3];
+// The variant in words, for circuits that have two.
+const char* VariantOf(const Circuit& circuit, int variant) {
+    if (!circuit.HasVariants()) return nullptr;
+    return variant == 0 ? "Grundschaltung, Ugs-Erzeugung ueber Rs" : "Spannungsteiler R1/Rg am Gate";
 }
 
 // Nine significant digits read back as the same float; the derived model
@@ -134,10 +119,10 @@ Model SolveModel(double UGS, double UDS, double ID, double S, double rDS) {
 }
 
 // What the learner typed, in the order the header shows it.
-std::vector<Given> GivenOf(Stage stage, const DesignRecord& r) {
+std::vector<Given> GivenOf(Topology stage, const DesignRecord& r) {
     const bool gate = IsGate(stage), drain = IsDrain(stage);
     std::vector<Given> given = {{"UB", r.UB, "V"}, {"Ugs", r.Ugs, "V"}};
-    if (stage == Stage::GateDivider) given.push_back({"URs", r.URs, "V"});
+    if (stage == Topology::GateDivider) given.push_back({"URs", r.URs, "V"});
     given.push_back({"ID", r.ID, "mA"});
     if (gate) given.push_back({"UDS", r.UDS, "V"});
     else if (drain) given.push_back({"US0", r.US0, "V"});
@@ -154,14 +139,14 @@ struct Potentials {
     float UD0, US0, UG0;
 };
 
-Potentials DesignedPotentials(Stage stage, const DesignRecord& r) {
+Potentials DesignedPotentials(Topology stage, const DesignRecord& r) {
     switch (stage) {
-        case Stage::Source: return {r.UD0, r.Ugs, 0};
-        case Stage::SourceDivider: return {r.UD0, 0, r.UG0};
-        case Stage::Drain:
-        case Stage::DrainDivider: return {r.UB, r.US0, r.UG0};
-        case Stage::Gate: return {r.UD0, r.US0, 0};
-        case Stage::GateDivider: break;
+        case Topology::Source: return {r.UD0, r.Ugs, 0};
+        case Topology::SourceDivider: return {r.UD0, 0, r.UG0};
+        case Topology::Drain:
+        case Topology::DrainDivider: return {r.UB, r.US0, r.UG0};
+        case Topology::Gate: return {r.UD0, r.US0, 0};
+        case Topology::GateDivider: break;
     }
     return {r.UD0, r.US0, r.UG0};
 }
@@ -170,22 +155,22 @@ Potentials DesignedPotentials(Stage stage, const DesignRecord& r) {
 // circuits, its source ground in circuit 7.
 const std::string kUb = "ub", kIn = "in", kOut = "out";
 
-std::string DrainPin(Stage stage) { return IsDrain(stage) ? kUb : "drain"; }
-std::string SourcePin(Stage stage) { return stage == Stage::SourceDivider ? "0" : "source"; }
+std::string DrainPin(Topology stage) { return IsDrain(stage) ? kUb : "drain"; }
+std::string SourcePin(Topology stage) { return stage == Topology::SourceDivider ? "0" : "source"; }
 
-std::vector<Part> PartsOf(Stage stage, const DesignRecord& r) {
+std::vector<Part> PartsOf(Topology stage, const DesignRecord& r) {
     const Part Ck{"Ck", kIn, IsGate(stage) ? "source" : "gate", r.Ck}, Ra{"Ra", kUb, kOut, r.Ra};
     const Part R1{"R1", kUb, "gate", r.R1}, Rg{"Rg", "gate", "0", r.Rg_Ohm};
     switch (stage) {
-        case Stage::Source: return {Ck, Rg, {"Rs", "source", "0", r.Rs}, {"Cs", "source", "0", r.Cs}, Ra};
-        case Stage::SourceDivider: return {Ck, R1, Rg, Ra};
-        case Stage::Drain:
+        case Topology::Source: return {Ck, Rg, {"Rs", "source", "0", r.Rs}, {"Cs", "source", "0", r.Cs}, Ra};
+        case Topology::SourceDivider: return {Ck, R1, Rg, Ra};
+        case Topology::Drain:
             return {Ck, {"Rg", "gate", "tap", r.Rg_Ohm}, {"Rs", kOut, "tap", r.Rs}, {"Cs", kOut, "tap", r.Cs},
                     {"Ra", "tap", "0", r.Ra}};
-        case Stage::DrainDivider: return {Ck, R1, Rg, {"Ra", kOut, "0", r.Ra}};
-        case Stage::Gate:
+        case Topology::DrainDivider: return {Ck, R1, Rg, {"Ra", kOut, "0", r.Ra}};
+        case Topology::Gate:
             return {Ck, {"Rs", "source", "0", r.Rs}, Rg, {"Cg", "gate", "0", r.Cg}, {"Ra", kOut, kUb, r.Ra}};
-        case Stage::GateDivider:
+        case Topology::GateDivider:
             return {Ck, {"Rs", "source", "0", r.Rs}, R1, Rg, {"Cg", "gate", "0", r.Cg}, {"Ra", kOut, kUb, r.Ra}};
     }
     return {};
@@ -195,10 +180,10 @@ std::vector<Part> PartsOf(Stage stage, const DesignRecord& r) {
 
 Netlist MakeNetlist(const FinishedDesign& design) {
     if (!design.meaningful) return Refuse("Der Entwurf hat keine sinnvolle Lösung.");
-    Circuit circuit{};
-    if (!CircuitOf(design, circuit)) return Refuse("Diese Schaltung gibt es nicht.");
+    const Circuit* circuit = FindCircuit(design.circuitNumber);
+    if (!circuit || (design.variant != 0 && design.variant != 1)) return Refuse("Diese Schaltung gibt es nicht.");
     const DesignRecord& r = design.record;
-    const Stage stage = circuit.stage;
+    const Topology stage = kTopologies[static_cast<int>(DesignOf(*circuit, design.variant))];
     const bool gate = IsGate(stage), drain = IsDrain(stage);
 
     const std::vector<Given> given = GivenOf(stage, r);
@@ -218,7 +203,7 @@ Netlist MakeNetlist(const FinishedDesign& design) {
     if (!Sound(r.ID_A) || !Sound(r.S_AV) || !Sound(r.rDS_Ohm))
         return Refuse("ID, S und rDS müssen größer als 0 sein.");
     if (!(UDS > 2 * ID / S)) return Refuse("UDS ist nicht größer als 2·ID/S, der FET wäre nicht abgeschnürt.");
-    const bool enhancement = circuit.fet == Fet::Enhancement;
+    const bool enhancement = circuit->fet == Fet::Enhancement;
     const double UGS = enhancement ? r.Ugs : -static_cast<double>(r.Ugs);  // n-channel
     const Model m = SolveModel(UGS, UDS, ID, S, rDS);
     if (enhancement && !(m.threshold > 0))
@@ -227,13 +212,13 @@ Netlist MakeNetlist(const FinishedDesign& design) {
     const char sign = design.pChannel ? '-' : '+';
     const char gsSign = (UGS > 0) != design.pChannel ? '+' : '-';
     const double mirror = design.pChannel ? -1 : 1;
-    const bool jfet = circuit.fet == Fet::Junction;
+    const bool jfet = circuit->fet == Fet::Junction;
     const char* thresholdName = jfet ? "UP" : "UT";
 
     std::string t;
     const auto line = [&t](const std::string& text) { t += text + "\n"; };
-    line("* kanalsim: " + Title(design));
-    if (circuit.variant) line(std::string("* Variante: ") + circuit.variant);
+    line("* kanalsim: " + TitleOf(*circuit, design.pChannel));
+    if (const char* variant = VariantOf(*circuit, design.variant)) line(std::string("* Variante: ") + variant);
     std::string list = "* Vorgaben:";
     for (const Given& g : given) list += std::string(list.back() == ':' ? " " : ", ") + g.name + " = " +
                                           Readable(g.value, "", 6) + " " + g.unit;
@@ -263,7 +248,7 @@ Netlist MakeNetlist(const FinishedDesign& design) {
     std::string nodes = "* Knoten: ub Versorgung, in Eingang E, out Ausgang A (unbelastet), gate";
     if (sourcePin != "0") nodes += ", source";
     if (drainPin != ub) nodes += ", drain";
-    if (stage == Stage::Drain) nodes += ", tap zwischen Rs und Ra";
+    if (stage == Topology::Drain) nodes += ", tap zwischen Rs und Ra";
     if (m.acRds) nodes += ", rds zwischen RDS und CDS";
     if (drain) nodes += "; Drain an ub";
     if (sourcePin == "0") nodes += "; Source an Masse";

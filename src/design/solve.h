@@ -15,8 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/design/design_record.h"
-#include "calculator/design/value_text.h"
+#include "design/circuit.h"
+#include "design/design_record.h"
+#include "design/value_text.h"
 
 namespace kanalsim {
 
@@ -34,6 +35,9 @@ struct Solution {
 
     bool Meaningful() const { return undefined.empty(); }
 };
+
+// The result operation of a design, one of those below.
+Solution SolveDesign(Design design, const DesignRecord& record);
 
 // Circuits 1 and 4.
 Solution SolveSourceCircuit(const DesignRecord& record);

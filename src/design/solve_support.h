@@ -5,11 +5,9 @@
 #include <initializer_list>
 #include <limits>
 
-#include "calculator/design/solve.h"
+#include "design/solve.h"
 
 namespace kanalsim::solve {
-
-inline constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
 
 // a / b; undefined for b = 0, where the float division would give +inf,
 // -inf or NaN, whichever the numerator happens to make it.

@@ -1,4 +1,4 @@
-#include "calculator/design/design_record.h"
+#include "design/design_record.h"
 
 namespace kanalsim {
 

@@ -1,16 +1,16 @@
-#include "calculator/design/entry.h"
+#include "design/entry.h"
 
 #include <utility>
 
-#include "calculator/design/picture_format.h"
+#include "design/picture_format.h"
 
 namespace kanalsim {
 
 char ChannelSign(std::string_view polarity) { return polarity == "p" ? '-' : '+'; }
 
-char GateSourceSign(std::string_view polarity, int circuit) {
+char GateSourceSign(std::string_view polarity, Fet fet) {
     const char channel = ChannelSign(polarity);
-    if (circuit >= 7) return channel;
+    if (fet == Fet::Enhancement) return channel;
     return channel == '+' ? '-' : '+';
 }
 

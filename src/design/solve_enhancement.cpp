@@ -1,5 +1,5 @@
-#include "calculator/design/picture_format.h"
-#include "calculator/design/solve_support.h"
+#include "design/picture_format.h"
+#include "design/solve_support.h"
 
 namespace kanalsim {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "calculator/design/design_record.h"
+#include "design/design_record.h"
 
 namespace kanalsim {
 

@@ -1,8 +1,8 @@
-#include "calculator/design/value_text.h"
+#include "design/value_text.h"
 
 #include <cmath>
 
-#include "calculator/design/picture_format.h"
+#include "design/picture_format.h"
 
 namespace kanalsim {
 
