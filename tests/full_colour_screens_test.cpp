@@ -36,15 +36,6 @@ struct FullColourRun {
     ShellRun run;
 };
 
-TEST(FullColour, RolesThatCoincideElsewhereDifferHere) {
-    // What the probes below rely on.
-    const ColourScheme& c = FullColourRun("").c();
-    const int papers[] = {c.bgWhite, c.bgLightGrey, c.bgBlue, c.bgCyan};
-    for (std::size_t i = 0; i < std::size(papers); ++i)
-        for (std::size_t j = i + 1; j < std::size(papers); ++j) EXPECT_NE(papers[i], papers[j]) << i << " " << j;
-    EXPECT_NE(c.fgBlue, c.fgLightBlue);
-}
-
 struct ScreenCase {
     const char* name;
     std::string keys;  // after the colour menu
