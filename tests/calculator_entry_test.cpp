@@ -106,6 +106,58 @@ TEST(ValueEntry, SuggestionIsShownAndTakenWithEnterAlone) {
     }
 }
 
+// Only a value of 0 takes the suggestion: a negative one is taken as typed,
+// its own sign shown; a huge one as typed; a malformed one as far as the
+// entry takes its keys (one point, a sign only first, nothing else).
+TEST(ValueEntry, SuggestionFieldsTakeEveryOtherValueAsTyped) {
+    const std::string fields = Fields({"20", "3", "2"});
+    const std::string dividerFields = Fields({"20", "2", "2", "6"});
+    const struct {
+        const char* field;
+        int circuit, variant;
+        const char* channel;
+        std::string before;
+        const char* typed;
+        float DesignRecord::*member;
+        float value;
+        const char* shown;  // in the field and in the header
+    } cases[] = {
+        {"UD0", 1, 0, "n", fields, "-3", &DesignRecord::UD0, -3, " -3.0"},
+        {"UD0", 1, 0, "n", fields, "-0", &DesignRecord::UD0, 10, "+10.0"},
+        {"UD0", 1, 0, "n", fields, "0.0", &DesignRecord::UD0, 10, "+10.0"},
+        {"UD0", 1, 0, "n", fields, "-", &DesignRecord::UD0, 10, "+10.0"},
+        {"UD0", 1, 0, "n", fields, ".", &DesignRecord::UD0, 10, "+10.0"},
+        {"UD0", 1, 0, "n", fields, "9999", &DesignRecord::UD0, 9999, "+9999"},
+        {"UD0", 1, 0, "n", fields, "1.2.5", &DesignRecord::UD0, 1.25f, " +1.3"},
+        {"UD0", 1, 0, "n", fields, "3-", &DesignRecord::UD0, 3, " +3.0"},
+        {"UD0", 1, 0, "n", fields, "x7,5", &DesignRecord::UD0, 7.5f, " +7.5"},
+        {"UD0", 1, 0, "n", fields, "+4", &DesignRecord::UD0, 4, " +4.0"},
+        {"UD0", 4, 0, "p", fields, "0.0", &DesignRecord::UD0, 10, "-10.0"},
+        {"UD0", 4, 0, "p", fields, ".", &DesignRecord::UD0, 10, "-10.0"},
+        {"US0", 2, 0, "n", fields, "-3", &DesignRecord::US0, -3, " -3.0"},
+        {"US0", 2, 0, "n", fields, "-0", &DesignRecord::US0, 10, "+10.0"},
+        {"US0", 5, 1, "n", fields, "9999", &DesignRecord::US0, 9999, "+9999"},
+        {"UDS", 3, 0, "n", fields, "-3", &DesignRecord::UDS, -3, " -3.0"},
+        {"UDS", 3, 0, "n", fields, ".", &DesignRecord::UDS, 8.5f, " +8.5"},
+        {"UDS", 6, 0, "n", fields, "1.2.5", &DesignRecord::UDS, 1.25f, " +1.3"},
+        {"UDS divider", 6, 1, "n", dividerFields, "-3", &DesignRecord::UDS, -3, " -3.0"},
+        {"UDS divider", 6, 1, "n", dividerFields, "-", &DesignRecord::UDS, 7, " +7.0"},
+        {"UDS divider", 9, 0, "n", dividerFields, "-3", &DesignRecord::UDS, -3, " -3.0"},
+        {"UDS divider", 9, 0, "n", dividerFields, "9999", &DesignRecord::UDS, 9999, "+9999"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.field) + " of circuit " + std::to_string(c.circuit) + c.channel +
+                                 " typed \"" + c.typed + "\"";
+        CircuitRun run(c.circuit, c.channel, c.before + c.typed + "<Enter>", c.variant);
+        EXPECT_EQ(run.Run(), std::nullopt) << name << ": waiting in S";
+        EXPECT_EQ(run.record().*c.member, c.value) << name;
+        const int yellow = run.colours().fgYellow;
+        const bool divider = std::string_view(c.field) == "UDS divider";
+        EXPECT_TRUE(ShowsText(run.px(), Cell(21, 74, c.shown), yellow)) << name;
+        EXPECT_TRUE(ShowsText(run.px(), Yellow(194, divider ? 384 : 355, c.shown), yellow)) << name;
+    }
+}
+
 TEST(ValueEntry, SuggestionStaysVisibleWhileTheLearnerTypes) {
     // Typing starts in the suggestion's first digit, without a "?".
     CircuitRun run(1, "n", Fields({"20", "3", "2"}) + "7");

@@ -19,6 +19,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -451,6 +452,38 @@ std::string Title(int circuit, bool p) {
     return title.replace(at, blanks.size(), std::string("einem ") + (p ? "P" : "N") + "-Kanal-");
 }
 
+// The rest of the comment line that starts with `start`, or nothing.
+std::optional<std::string> CommentAfter(const std::string& netlist, const std::string& start) {
+    std::istringstream in(netlist);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(start, 0) == 0) return line.substr(start.size());
+    }
+    return std::nullopt;
+}
+
+// "UD0 = +10 V, ID = +2 mA" as names and values in V and A; a value that
+// does not read as a number with a unit is NaN.
+std::map<std::string, double> Quantities(const std::string& list) {
+    std::map<std::string, double> values;
+    std::istringstream in(list);
+    for (std::string item; std::getline(in, item, ',');) {
+        const std::vector<std::string> words = Words(item);
+        if (words.size() != 4 || words[1] != "=") {
+            values["(" + item + ")"] = kUndefined;
+            continue;
+        }
+        const std::string& unit = words[3];
+        double scale = 1;
+        if (unit.size() > 1) {
+            const std::string prefixes = "pnum";
+            const auto at = prefixes.find(unit[0]);
+            scale = at == std::string::npos ? kUndefined : std::pow(1e3, static_cast<double>(at) - 4);
+        }
+        values[words[0]] = Number(words[2]) * scale;
+    }
+    return values;
+}
+
 // The parts of each circuit and the record fields their values come from.
 struct PartOf {
     const char* element;
@@ -601,6 +634,43 @@ TEST_P(NetlistOfDesign, IsPlainAsciiWithOneElementALine) {
         ASSERT_GE(m1.size(), 6u);
         EXPECT_EQ(m1[4], m1[3]) << "bulk on source";
     }
+}
+
+// The comments a learner reads first: the variant named after the parts
+// the netlist has, and the operating point with the channel's signs, UDS
+// and UGS the differences of the potentials beside them.
+TEST_P(NetlistOfDesign, CommentsNameTheVariantAndTheSignedOperatingPoint) {
+    const Case& c = GetParam();
+    const std::string& text = netlist_.text;
+    const std::optional<std::string> variant = CommentAfter(text, "* Variante: ");
+    if (!CircuitNumbered(design_.circuitNumber).HasVariants()) {
+        EXPECT_EQ(variant, std::nullopt);
+    } else {
+        const bool divider = text.find("\nR1 ") != std::string::npos;
+        EXPECT_EQ(divider, design_.variant == 1);
+        EXPECT_EQ(variant, divider ? "Spannungsteiler R1/Rg am Gate" : "Grundschaltung, Ugs-Erzeugung ueber Rs");
+    }
+    EXPECT_EQ(text.find("* FET-Modell in Betraegen: ") != std::string::npos, c.p);
+
+    const std::optional<std::string> point = CommentAfter(text, "* Arbeitspunkt: ");
+    ASSERT_TRUE(point);
+    std::map<std::string, double> q = Quantities(*point);
+    EXPECT_EQ(q.size(), 6u) << *point;
+    const Potentials want = Designed(c.design, design_.record);
+    const double sign = c.p ? -1 : 1;
+    // Four significant digits.
+    const auto near = [](double value) { return 5e-4 * std::fabs(value) + 1e-12; };
+    const double UDS = want.UD0 - want.US0, UGS = want.UG0 - want.US0;
+    EXPECT_NEAR(q["UD0"], sign * want.UD0, near(want.UD0)) << *point;
+    EXPECT_NEAR(q["US0"], sign * want.US0, near(want.US0)) << *point;
+    EXPECT_NEAR(q["UG0"], sign * want.UG0, near(want.UG0)) << *point;
+    EXPECT_NEAR(q["UDS"], sign * UDS, near(UDS)) << *point;
+    EXPECT_NEAR(q["UGS"], sign * UGS, near(UGS)) << *point;
+    EXPECT_NEAR(q["ID"], sign * design_.record.ID_A, near(design_.record.ID_A)) << *point;
+    // The gate of a junction FET or a depletion type is biased against its
+    // channel, an enhancement type's towards it.
+    const bool enhancement = c.type == Type::Enhancement;
+    EXPECT_EQ(q["UGS"] > 0, enhancement != c.p) << *point;
 }
 
 TEST_P(NetlistOfDesign, RunsInNgspiceAsItIsMade) {
