@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,23 @@ TEST(OscillogramGrid, TenDottedTimeLinesFifteenPixelsApart) {
         if (run.pixels().At(x, 188) == run.Ink() && run.pixels().At(x, 189) != run.Ink()) columns.push_back(x);
     EXPECT_EQ(columns, (std::vector<int>{473, 488, 503, 518, 533, 548, 563, 578, 593}));  // and 608 on the frame
     EXPECT_TRUE(ShowsText(run.pixels(), {177, 458, Label, 1, "UB=+20.0V"}, run.c().fgBlue));
+}
+
+// Ten samples a pixel column, each time the one before plus 0.1 in single
+// precision: the sum drifts below 1 + 0.1 * i.
+TEST(OscillogramTime, SamplesAreSummedInSinglePrecision) {
+    const std::span<const float> t = OscillogramTimes();
+    ASSERT_EQ(t.size(), 1491u);
+    EXPECT_EQ(t.front(), 1.0f);
+    int notSummed = 0, movedColumn = 0;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        notSummed += t[i] != t[i - 1] + 0.1f;
+        movedColumn += ToPixel(458.0f + t[i]) != ToPixel(458.0f + 1.0f + 0.1f * static_cast<float>(i));
+    }
+    EXPECT_EQ(notSummed, 0);
+    EXPECT_EQ(movedColumn, 67);
+    EXPECT_LE(t.back(), 150.0f);
+    EXPECT_GT(t.back() + 0.1f, 150.0f);
 }
 
 TEST(OscillogramSwing, SourceSwingsAsFarAsTheNearerLimitAllows) {
