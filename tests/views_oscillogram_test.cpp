@@ -155,7 +155,8 @@ TEST(OscillogramInput, DisplayGainByBandsOfTheGain) {
         float vu;
         int gain;
     } cases[] = {{0.5f, 2},  {19.9f, 2}, {20, 5},    {49.9f, 5}, {50, 10},  {99.9f, 10}, {100, 20},
-                 {5000, 20}, {-8, 2},    {-100, 20}, {0, 0},     {std::numeric_limits<float>::quiet_NaN(), 0}};
+                 {5000, 20}, {-8, 2},    {-100, 20}, {0, 2},     {-0.0f, 2},
+                 {std::numeric_limits<float>::quiet_NaN(), 0}, {std::numeric_limits<float>::infinity(), 0}};
     for (const auto& c : cases) EXPECT_EQ(DisplayGain(c.vu), c.gain) << c.vu;
 }
 
@@ -248,8 +249,9 @@ TEST(OscillogramBadDesigns, DrawWhatIsDefinedAndDashesForWhatIsNot) {
     const BadCase cases[] = {
         // S < 0 leaves vu undefined: no u1.
         {"UndefinedGain", Design::Source, Typed{.S = -3.5f}, true, false, "max. u1=----mVss", "x---"},
-        // UD0 = UB: Ra = 0, vu = 0 and no swing at all.
-        {"NoGain", Design::Source, Typed{.op = 20}, true, false, "max. u1=----mVss", "x---"},
+        // UD0 = UB: Ra = 0, vu = 0 and no swing at all; the gain is that
+        // of the lowest band, and u1 stays undrawn.
+        {"NoGain", Design::Source, Typed{.op = 20}, true, false, "max. u1=----mVss", "x  2"},
         // A negative rDS makes vu negative: its magnitude counts.
         {"NegativeGain", Design::Source, Typed{.rDS = -2}, true, true, nullptr, "x  2"},
         // UD0 above UB: no room to swing, u2 flat above the plot.
@@ -273,6 +275,26 @@ TEST(OscillogramBadDesigns, DrawWhatIsDefinedAndDashesForWhatIsNot) {
             EXPECT_TRUE(ShowsText(run.pixels(), {298, 468, Label, 1, gain}, run.c().fgCyan)) << c.what;
         }
         EXPECT_GE(SourceMaxU2pp(run.program.learner.record), 0) << c.what;
+    }
+}
+
+TEST(OscillogramBadDesigns, ZeroGainWithASwingShowsTheLowestBandAndNoInput) {
+    // vu 0 under a swing: no input swing belongs to it.
+    for (const int circuit : {1, 3}) {
+        DesignRecord r = Designed(ExampleOf(circuit).design, ExampleOf(circuit).typed);
+        r.vu = 0;
+        ViewsRun run(r, circuit);
+        DrawOscillogramFrame(run.program);
+        if (circuit == 3) {
+            DrawGateOscillogram(run.program);
+        } else {
+            DrawSourceOscillogram(run.program);
+        }
+        EXPECT_GT(CountColour(run.pixels(), run.c().fgLightGreen, kPlot), 0) << circuit;
+        EXPECT_EQ(CountColour(run.pixels(), run.c().fgLightCyan, kPlot), 0) << circuit;
+        EXPECT_TRUE(ShowsText(run.pixels(), {288, 530, Label, 1, "max. u1=----mVss"}, run.c().fgCyan)) << circuit;
+        EXPECT_TRUE(ShowsText(run.pixels(), {298, 468, Label, 1, "Anzeigeverstärkung u1: x  2"}, run.c().fgCyan))
+            << circuit;
     }
 }
 

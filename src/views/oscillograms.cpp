@@ -139,9 +139,10 @@ void DrawTraces(Program& p, const VoltScale& scale, float maxU2pp, Points points
     }
 }
 
-// u1 = level + d / vu · gain, undefined without a gain.
+// u1 = level + d / vu · gain, undefined without a gain or at vu = 0,
+// which leaves no input swing to draw.
 float InputTrace(float level, float d, float vu, int gain) {
-    return gain > 0 ? level + d / vu * static_cast<float>(gain) : kUndefined;
+    return gain > 0 && vu != 0.0f ? level + d / vu * static_cast<float>(gain) : kUndefined;
 }
 
 // The UD0 line and text of the source and gate circuits.
@@ -194,7 +195,7 @@ float DrainMaxU2pp(const DesignRecord& r) {
 
 int DisplayGain(float vu) {
     const float m = std::fabs(vu);
-    if (!(m > 0.0f) || !std::isfinite(m)) return 0;
+    if (!std::isfinite(m)) return 0;
     if (m < 20.0f) return 2;
     if (m < 50.0f) return 5;
     if (m < 100.0f) return 10;

@@ -43,8 +43,9 @@ inline bool OneVoltGrid(float UB) { return UB <= 20.0f; }
 float SourceMaxU2pp(const DesignRecord& record);  // UD0 and URa, also the gate circuits
 float DrainMaxU2pp(const DesignRecord& record);   // US0 and UB
 
-// The magnification of the u1 trace by the magnitude of vu: 2 below 20,
-// 5 below 50, 10 below 100, else 20; 0 when vu is 0 or undefined.
+// The magnification of the u1 trace by the magnitude of vu: 2 below 20
+// (0 included), 5 below 50, 10 below 100, else 20; 0 when vu is undefined
+// or infinite.
 int DisplayGain(float vu);
 
 // Dotted (every second pixel) horizontal lines across the plot, from one
