@@ -28,7 +28,7 @@ struct Prose {
 std::vector<Prose> Pages() {
     std::vector<Prose> pages;
     for (const TypePageLayout* layout : {&JfetPageLayout(), &DepletionPageLayout(), &EnhancementPageLayout()})
-        pages.push_back({layout->title.utf8.data(), {layout->texts.begin(), layout->texts.end()}});
+        pages.push_back({std::string(layout->title.utf8), {layout->texts.begin(), layout->texts.end()}});
     for (const DescriptionPage& page : DescriptionPages()) {
         Prose prose{std::string(page.routine), {}};
         for (const DescriptionRow& row : page.rows)
