@@ -152,7 +152,9 @@ void PrintTo(const ShownText& c, std::ostream* out) { *out << c.what; }
 constexpr ColourRole kYellow = &ColourScheme::fgYellow;
 
 const ShownText kShownTexts[] = {
-    // Channel words, and "zu."/"auf." at the end of the gate pages.
+    // Channel words, and "zu."/"auf." at the end of the gate pages: the
+    // signal drives the source, and a rising source closes an N channel
+    // and opens a P channel.
     {"Source1_N", 1, 0, "n", {152, 101, Label, 1, "negativer"}},
     {"Source4_P", 4, 1, "p", {152, 101, Label, 1, "positiver"}},
     {"Bootstrap2_N", 2, 0, "n", {152, 84, Label, 1, "negativer"}},
@@ -162,16 +164,24 @@ const ShownText kShownTexts[] = {
     {"GateBias3_N", 3, 0, "n", {152, 4, Label, 1, "negativer"}},
     {"GateBias6_P", 6, 0, "p", {152, 4, Label, 1, "positiver"}},
     {"GateBiasEnd3_N", 3, 0, "n", {162, 138, Label, 1, "negative                                         auf."}},
-    {"GateBiasEnd6_P", 6, 0, "p", {162, 138, Label, 1, "positive                                          zu."}},
+    {"GateBiasEnd6_P", 6, 0, "p", {162, 138, Label, 1, "positive                                          auf."}},
     {"GateDivider6_N", 6, 1, "n", {142, 4, Label, 1, "negativer"}},
     {"GateDivider3_P", 3, 1, "p", {142, 4, Label, 1, "positiver"}},
     {"GateDividerEnd6_N", 6, 1, "n", {162, 145, Label, 1, "negativer                                       auf."}},
-    {"GateDividerEnd3_P", 3, 1, "p", {162, 145, Label, 1, "positiver                                         zu."}},
+    {"GateDividerEnd3_P", 3, 1, "p", {162, 145, Label, 1, "positiver                                        auf."}},
     // The enhancement gate is positiver than its source for "n".
     {"EnhancementGate9_N", 9, 0, "n", {142, 4, Label, 1, "positiver"}},
     {"EnhancementGate9_P", 9, 1, "p", {142, 4, Label, 1, "negativer"}},
     {"EnhancementGateEnd9_N", 9, 0, "n", {162, 145, Label, 1, "positiver                                        zu."}},
-    {"EnhancementGateEnd9_P", 9, 0, "p", {162, 145, Label, 1, "negativer                                       auf."}},
+    {"EnhancementGateEnd9_P", 9, 0, "p", {162, 145, Label, 1, "negativer                                       zu."}},
+    // The drop across Rs lifts an N channel's source and lowers a P
+    // channel's.
+    {"SourceShift1_N", 1, 0, "n", {132, 49, Label, 1, "anhebt."}},
+    {"SourceShift4_P", 4, 0, "p", {132, 49, Label, 1, "absenkt."}},
+    {"BootstrapShift2_N", 2, 0, "n", {132, 29, Label, 1, "anhebt."}},
+    {"BootstrapShift5_P", 5, 0, "p", {132, 29, Label, 1, "absenkt."}},
+    {"GateShift3_N", 3, 0, "n", {122, 213, Label, 1, "anhebt."}},
+    {"GateShift6_P", 6, 0, "p", {122, 213, Label, 1, "absenkt."}},
     // The formula highlights.
     {"SourceHighlight1", 1, 0, "n", {62, 240, Label, 1, "= S∙rausg", kYellow}},
     {"DrainHighlight5", 5, 1, "p", {62, 221, Label, 1, "rausg≈Ra║1/S", kYellow}},

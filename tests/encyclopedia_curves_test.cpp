@@ -1,7 +1,7 @@
-// The six characteristic-curve plots drawn alone: where their axes and
-// curves end (whole-pixel turtle steps), the levels of the output curves,
-// the colour rule of the two upper ones, the frame of a circuit screen and
-// the pen-start circle that must not show.
+// The six characteristic-curve plots drawn alone: their titles, where
+// their axes and curves end (whole-pixel turtle steps), the levels of the
+// output curves, the colour rule of the two upper ones, the frame of a
+// circuit screen and the pen-start circle that must not show.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "encyclopedia/curves.h"
 #include "support/probe.h"
 #include "support/shell_fixture.h"
+#include "support/text_probe.h"
 #include "ui/frame.h"
 
 namespace kanalsim {
@@ -118,6 +119,25 @@ TEST_P(PlotEndPoints, AxesAndCurvesEndWhereTheirWholePixelStepsAddUp) {
 
 INSTANTIATE_TEST_SUITE_P(Plots, PlotEndPoints, ::testing::ValuesIn(kEndPoints),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// ---------------------------------------------------------------- titles
+
+TEST_F(PlotTest, EachPlotCarriesItsTitleAboveIt) {
+    const struct {
+        Plot plot;
+        int x;
+        const char* title;
+    } cases[] = {{Plot::TransferN, 9, "Steuerkennlinie:"}, {Plot::TransferP, 9, "Steuerkennlinie:"},
+                 {Plot::EnhancementTransferN, 9, "Steuerkennlinie:"},
+                 {Plot::EnhancementTransferP, 9, "Steuerkennlinie:"},
+                 {Plot::OutputN, 160, "Ausgangskennlinien:"}, {Plot::OutputP, 160, "Ausgangskennlinien:"}};
+    for (const auto& c : cases) {
+        Prepare(100, 100);
+        DrawPlot(p, c.plot, at);
+        EXPECT_TRUE(ShowsText(run.pixels(), {100, 100 + c.x, FontId::Running, 1, c.title}, p.colours.fgWhite))
+            << c.title;
+    }
+}
 
 // ---------------------------------------------------------------- output levels
 

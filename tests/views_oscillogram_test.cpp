@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,23 @@ TEST(OscillogramGrid, TenDottedTimeLinesFifteenPixelsApart) {
     EXPECT_TRUE(ShowsText(run.pixels(), {177, 458, Label, 1, "UB=+20.0V"}, run.c().fgBlue));
 }
 
+// Ten samples a pixel column, each time the one before plus 0.1 in single
+// precision: the sum drifts below 1 + 0.1 * i.
+TEST(OscillogramTime, SamplesAreSummedInSinglePrecision) {
+    const std::span<const float> t = OscillogramTimes();
+    ASSERT_EQ(t.size(), 1491u);
+    EXPECT_EQ(t.front(), 1.0f);
+    int notSummed = 0, movedColumn = 0;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        notSummed += t[i] != t[i - 1] + 0.1f;
+        movedColumn += ToPixel(458.0f + t[i]) != ToPixel(458.0f + 1.0f + 0.1f * static_cast<float>(i));
+    }
+    EXPECT_EQ(notSummed, 0);
+    EXPECT_EQ(movedColumn, 67);
+    EXPECT_LE(t.back(), 150.0f);
+    EXPECT_GT(t.back() + 0.1f, 150.0f);
+}
+
 TEST(OscillogramSwing, SourceSwingsAsFarAsTheNearerLimitAllows) {
     // UB 15 V, UD0 10 V: URa 5 V, so u2 runs between 5 V and 15 V.
     ViewsRun run(Designed(Design::Source, Typed{.UB = 15, .op = 10}));
@@ -137,7 +155,8 @@ TEST(OscillogramInput, DisplayGainByBandsOfTheGain) {
         float vu;
         int gain;
     } cases[] = {{0.5f, 2},  {19.9f, 2}, {20, 5},    {49.9f, 5}, {50, 10},  {99.9f, 10}, {100, 20},
-                 {5000, 20}, {-8, 2},    {-100, 20}, {0, 0},     {std::numeric_limits<float>::quiet_NaN(), 0}};
+                 {5000, 20}, {-8, 2},    {-100, 20}, {0, 2},     {-0.0f, 2},
+                 {std::numeric_limits<float>::quiet_NaN(), 0}, {std::numeric_limits<float>::infinity(), 0}};
     for (const auto& c : cases) EXPECT_EQ(DisplayGain(c.vu), c.gain) << c.vu;
 }
 
@@ -230,8 +249,9 @@ TEST(OscillogramBadDesigns, DrawWhatIsDefinedAndDashesForWhatIsNot) {
     const BadCase cases[] = {
         // S < 0 leaves vu undefined: no u1.
         {"UndefinedGain", Design::Source, Typed{.S = -3.5f}, true, false, "max. u1=----mVss", "x---"},
-        // UD0 = UB: Ra = 0, vu = 0 and no swing at all.
-        {"NoGain", Design::Source, Typed{.op = 20}, true, false, "max. u1=----mVss", "x---"},
+        // UD0 = UB: Ra = 0, vu = 0 and no swing at all; the gain is that
+        // of the lowest band, and u1 stays undrawn.
+        {"NoGain", Design::Source, Typed{.op = 20}, true, false, "max. u1=----mVss", "x  2"},
         // A negative rDS makes vu negative: its magnitude counts.
         {"NegativeGain", Design::Source, Typed{.rDS = -2}, true, true, nullptr, "x  2"},
         // UD0 above UB: no room to swing, u2 flat above the plot.
@@ -255,6 +275,26 @@ TEST(OscillogramBadDesigns, DrawWhatIsDefinedAndDashesForWhatIsNot) {
             EXPECT_TRUE(ShowsText(run.pixels(), {298, 468, Label, 1, gain}, run.c().fgCyan)) << c.what;
         }
         EXPECT_GE(SourceMaxU2pp(run.program.learner.record), 0) << c.what;
+    }
+}
+
+TEST(OscillogramBadDesigns, ZeroGainWithASwingShowsTheLowestBandAndNoInput) {
+    // vu 0 under a swing: no input swing belongs to it.
+    for (const int circuit : {1, 3}) {
+        DesignRecord r = Designed(ExampleOf(circuit).design, ExampleOf(circuit).typed);
+        r.vu = 0;
+        ViewsRun run(r, circuit);
+        DrawOscillogramFrame(run.program);
+        if (circuit == 3) {
+            DrawGateOscillogram(run.program);
+        } else {
+            DrawSourceOscillogram(run.program);
+        }
+        EXPECT_GT(CountColour(run.pixels(), run.c().fgLightGreen, kPlot), 0) << circuit;
+        EXPECT_EQ(CountColour(run.pixels(), run.c().fgLightCyan, kPlot), 0) << circuit;
+        EXPECT_TRUE(ShowsText(run.pixels(), {288, 530, Label, 1, "max. u1=----mVss"}, run.c().fgCyan)) << circuit;
+        EXPECT_TRUE(ShowsText(run.pixels(), {298, 468, Label, 1, "Anzeigeverstärkung u1: x  2"}, run.c().fgCyan))
+            << circuit;
     }
 }
 

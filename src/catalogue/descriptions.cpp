@@ -48,6 +48,10 @@ constexpr std::array<DescriptionRow, 2> ChannelWords(int y, int x, std::string_v
     return {{{{y, x, Label, 1, n}, NOnly}, {{y, x, Label, 1, p}, POnly}}};
 }
 
+// The drop across Rs lifts an N channel's source and lowers a P channel's,
+// whose current and supply run the other way.
+constexpr std::array<DescriptionRow, 2> SourceShift(int y, int x) { return ChannelWords(y, x, "anhebt.", "absenkt."); }
+
 constexpr DescriptionRow kHeading{{17, 4, Running, 1, "Schaltungsbeschreibung:"}};
 
 constexpr std::string_view kOppositePolarity = "Die Gate-Source-Spannung Ugs hat die umgekehrte";
@@ -106,7 +110,8 @@ constexpr auto kSourceCircuit = Join(
     kPhaseTurned,
     kSelfBias,
     Line(122, "abfall URs=Ugs, der die Source gegenüber Masse"),
-    Line(132, "um Ugs anhebt.  Das Gate liegt über den meist "),
+    Line(132, "um Ugs            Das Gate liegt über den meist "),
+    SourceShift(132, 49),
     Line(142, "hochohmigen Rg gleichspannungsmäßig auf 0V und"),
     Line(152, "ist damit um Ugs             als die Source. "),
     ChannelWords(152, 101, "negativer", "positiver"),
@@ -121,7 +126,8 @@ constexpr auto kDrainCircuit = Join(
 constexpr auto kDrainBootstrap = Join(
     kSelfBias,
     Line(122, "abfall URs=Ugs, der die Source gegenüber URa um "),
-    Line(132, "Ugs anhebt.  Das Gate liegt über den meist hoch-"),
+    Line(132, "Ugs            Das Gate liegt über den meist hoch-"),
+    SourceShift(132, 29),
     Line(142, "ohmigen Rg gleichspannungsmäßig auf URa und ist"),
     Line(152, "damit um Ugs             als die Source. Dieses Kon-"),
     ChannelWords(152, 84, "negativer", "positiver"),
@@ -147,17 +153,20 @@ constexpr auto kGateCircuit = Join(
     Highlight(82, 232, "vu≈S∙rausg"),
     Line(92, "Die Phasendrehung u2/u1 ist 0°  (bei f >> fgu) ."));
 
+// The signal drives the source: a falling source opens an N channel
+// (Ugs less negative), a rising one a P channel (Ugs less positive).
 constexpr auto kGateBias = Join(
     Line(102, "ID erzeugt an Rs einen Spannungsabfall URs=Ugs"),
     Line(112, "zur »automatischen Gatespannungs-Erzeugung«,der"),
-    Line(122, "die Source gegenüber Masse um Ugs anhebt. Das "),
+    Line(122, "die Source gegenüber Masse um Ugs            Das "),
+    SourceShift(122, 213),
     Line(132, "Gate liegt über den meist hochohmigen Rg gleich-"),
     Line(142, "spannungsmäßig auf 0V und ist damit um Ugs"),
     Line(152, "            als die Source. Cg legt das Gate signal-"),
     ChannelWords(152, 4, "negativer", "positiver"),
     Line(162, "mäßig auf Masse.  Eine           Signalhalbwelle an Source steuert"),
     ChannelWords(162, 138, "negative                                         auf.",
-                 "positive                                          zu."));
+                 "positive                                          auf."));
 
 constexpr auto kGateDividerCircuit = Join(
     kHeading,
@@ -176,7 +185,7 @@ constexpr auto kGateDividerBias = Join(
     ChannelWords(142, 4, "negativer", "positiver"),
     kGateSteering,
     ChannelWords(162, 145, "negativer                                       auf.",
-                 "positiver                                         zu."));
+                 "positiver                                        auf."));
 
 constexpr auto kEnhancementSource = Join(
     kHeading,
@@ -206,14 +215,15 @@ constexpr auto kEnhancementGate = Join(
     Line(82, "wendet. Sie kann dort eingesetzt werden, wo die "),
     Line(92, "Phasendrehung u2/u1 = 0° (bei f >> fgu) sein soll."));
 
-// The same polarity as the drain: the words are the other way round.
+// The same polarity as the drain: the gate words are the other way round,
+// and the half-wave that brings Ugs towards 0 closes either channel.
 constexpr auto kEnhancementGateBias = Join(
     Line(102, "Die Gate-Source-Spannung Ugs hat hier die gleiche"),
     DividerBias(112),
     ChannelWords(142, 4, "positiver", "negativer"),
     kGateSteering,
     ChannelWords(162, 145, "positiver                                        zu.",
-                 "negativer                                       auf."));
+                 "negativer                                       zu."));
 
 constexpr DescriptionPage kPages[] = {
     {"DescribeSourceCircuit", kSourceCircuit},

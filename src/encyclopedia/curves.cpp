@@ -31,7 +31,7 @@ struct TransferPlot {
 };
 
 constexpr ScreenText kTransferTitle{0, 9, Running, 1, "Steuerkennlinie:"};
-constexpr ScreenText kOutputTitle{0, 160, Running, 1, "Ausgangskennlinnien:"};
+constexpr ScreenText kOutputTitle{0, 160, Running, 1, "Ausgangskennlinien:"};
 
 // Box of a framed transfer plot.
 constexpr Segment kTransferFrame{4, 0, 123, 140};

@@ -12,7 +12,7 @@ using enum FontId;
 // under its gap reads UDS.
 constexpr ScreenText kTexts[] = {
     {21, 117, Running, 1, "Beschreibung:"},
-    {35, 117, Running, 1, "Die Sperrschicht-FET's waren die ersten unipolaren Transistoren und"},
+    {35, 117, Running, 1, "Die Sperrschicht-FET's waren die ersten unipolaren Transistoren"},
     {47, 117, Running, 1, "und sind etwa seit 1967 auf dem Markt. Sie waren zuerst in den HF-"},
     {59, 117, Running, 1, "Tunern als HF-Verstärkerstufen und Mischstufen eingesetzt, z.B."},
     {71, 117, Running, 1, "BF246A oder später in NF-Stufen, z.B. 2N3819."},

@@ -1,10 +1,11 @@
 #include "views/oscillograms.h"
 
-#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "design/picture_format.h"
 #include "design/pi.h"
@@ -23,10 +24,6 @@ constexpr int kTop = 186;
 constexpr int kBottom = 286;
 constexpr int kPlotHeight = 100;
 constexpr float kJfetGateLevel = 261;  // 25 px above 0 V, although UG0 is 0 V there
-
-// Ten samples per pixel column, so steep flanks appear closed: t = 1,
-// 1.1, ... 150, counted whole so no float step drops or adds one.
-constexpr int kSamples = 1491;
 
 constexpr ScreenText kTitle{158, 430, Running, 1, "Oszillogramme:"};
 constexpr ScreenText kLabels[] = {
@@ -103,18 +100,19 @@ int DrawSwings(Program& p, float maxU2pp) {
 }
 
 // The sample times and their sines, worked out once: every trace of every
-// circuit runs through the same 1491 of them.
+// circuit runs through the same samples.
 struct SampleSines {
-    std::array<float, kSamples> t{}, sine{};
+    std::vector<float> t, sine;
 };
 
 const SampleSines& Sines() {
     static const SampleSines table = [] {
         SampleSines s;
-        for (int i = 0; i < kSamples; ++i) {
-            const float t = 1.0f + 0.1f * static_cast<float>(i);
-            s.t[static_cast<std::size_t>(i)] = t;
-            s.sine[static_cast<std::size_t>(i)] = std::sin(2.0f * kPi / 72.0f * t);
+        // Summed, so the times drift as a float sum does: 67 of the 1491
+        // samples land a column away from 1 + 0.1 * i.
+        for (float t = 1.0f; t <= 150.0f; t += 0.1f) {
+            s.t.push_back(t);
+            s.sine.push_back(std::sin(2.0f * kPi / 72.0f * t));
         }
         return s;
     }();
@@ -130,7 +128,7 @@ template <typename Points>
 void DrawTraces(Program& p, const VoltScale& scale, float maxU2pp, Points points) {
     const float amplitude = SineAmplitude(maxU2pp, p.learner.record.UB) * scale.gridStep;
     const SampleSines& sines = Sines();
-    for (std::size_t i = 0; i < kSamples; ++i) {
+    for (std::size_t i = 0; i < sines.t.size(); ++i) {
         const float t = sines.t[i];
         const float s = sines.sine[i];
         const auto [u2, u1] = points(amplitude * s);
@@ -141,9 +139,10 @@ void DrawTraces(Program& p, const VoltScale& scale, float maxU2pp, Points points
     }
 }
 
-// u1 = level + d / vu · gain, undefined without a gain.
+// u1 = level + d / vu · gain, undefined without a gain or at vu = 0,
+// which leaves no input swing to draw.
 float InputTrace(float level, float d, float vu, int gain) {
-    return gain > 0 ? level + d / vu * static_cast<float>(gain) : kUndefined;
+    return gain > 0 && vu != 0.0f ? level + d / vu * static_cast<float>(gain) : kUndefined;
 }
 
 // The UD0 line and text of the source and gate circuits.
@@ -179,6 +178,8 @@ float Swing(float swing, float a, float b) {
 
 }  // namespace
 
+std::span<const float> OscillogramTimes() { return Sines().t; }
+
 VoltScale ScaleOf(float UB) {
     if (!(UB > 0.0f) || !std::isfinite(UB)) return {kUndefined, kUndefined};
     return {100.0f / UB, OneVoltGrid(UB) ? 100.0f / UB : 200.0f / UB};
@@ -194,7 +195,7 @@ float DrainMaxU2pp(const DesignRecord& r) {
 
 int DisplayGain(float vu) {
     const float m = std::fabs(vu);
-    if (!(m > 0.0f) || !std::isfinite(m)) return 0;
+    if (!std::isfinite(m)) return 0;
     if (m < 20.0f) return 2;
     if (m < 50.0f) return 5;
     if (m < 100.0f) return 10;

@@ -10,6 +10,7 @@
 // picture's dashes, never as "nan" or "inf".
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "design/design_record.h"
@@ -27,6 +28,11 @@ struct VoltScale {
     float gridStep;
 };
 VoltScale ScaleOf(float UB);
+// The times of the trace samples, one pixel column per unit at x 458 + t,
+// ten samples a column so that steep flanks appear closed: from 1 in steps
+// of 0.1 while t <= 150, summed in single precision.
+std::span<const float> OscillogramTimes();
+
 // Up to 20 V a grid step is a volt, above it two: the plots, the sine's
 // peak and the frequency response's swing all follow this one rule.
 inline bool OneVoltGrid(float UB) { return UB <= 20.0f; }
@@ -37,8 +43,9 @@ inline bool OneVoltGrid(float UB) { return UB <= 20.0f; }
 float SourceMaxU2pp(const DesignRecord& record);  // UD0 and URa, also the gate circuits
 float DrainMaxU2pp(const DesignRecord& record);   // US0 and UB
 
-// The magnification of the u1 trace by the magnitude of vu: 2 below 20,
-// 5 below 50, 10 below 100, else 20; 0 when vu is 0 or undefined.
+// The magnification of the u1 trace by the magnitude of vu: 2 below 20
+// (0 included), 5 below 50, 10 below 100, else 20; 0 when vu is undefined
+// or infinite.
 int DisplayGain(float vu);
 
 // Dotted (every second pixel) horizontal lines across the plot, from one
