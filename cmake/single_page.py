@@ -41,6 +41,14 @@ def read_text(path):
         raise PageError(f'{path}: {e.strerror}') from e
 
 
+def read_bytes(path):
+    try:
+        with open(path, 'rb') as f:
+            return f.read()
+    except OSError as e:
+        raise PageError(f'{path}: {e.strerror}') from e
+
+
 def inline(element, text, name):
     m = ENDS_EARLY[element].search(text)
     if m:
@@ -67,8 +75,7 @@ def single_page(page, glue, wasm):
         return inline('style', read_text(os.path.join(folder, m.group(1))), m.group(1))
 
     def icon(m):
-        with open(os.path.join(folder, m.group(2)), 'rb') as f:
-            picture = base64.b64encode(f.read()).decode('ascii')
+        picture = base64.b64encode(read_bytes(os.path.join(folder, m.group(2)))).decode('ascii')
         return f'{m.group(1)}data:image/png;base64,{picture}{m.group(3)}'
 
     html = ICON_RE.sub(icon, MANIFEST_RE.sub('', html))
