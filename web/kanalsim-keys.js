@@ -57,11 +57,37 @@ for (const [id, title, keys] of keyGroups) {
   keyBar.append(group);
 }
 
+// The bar goes beside the picture or below it, wherever the 4:3 picture
+// comes out wider: each arrangement is laid out once and measured.
+function arrangeKeyBar() {
+  const classes = document.body.classList;
+  if (keyBar.hidden) {
+    classes.remove('keys-beside', 'keys-below');
+    return;
+  }
+  const footer = document.getElementById('bar');
+  const pictureWidth = (width, height) => Math.min(width, height * 4 / 3);
+  const widthWith = (arrangement) => {
+    classes.remove('keys-beside', 'keys-below');
+    classes.add(arrangement);
+    const bar = keyBar.getBoundingClientRect();
+    const height = innerHeight - footer.getBoundingClientRect().height;
+    return arrangement === 'keys-beside' ? pictureWidth(innerWidth - bar.width, height)
+                                         : pictureWidth(innerWidth, height - bar.height);
+  };
+  const beside = widthWith('keys-beside');
+  if (widthWith('keys-below') < beside) {
+    classes.remove('keys-below');
+    classes.add('keys-beside');
+  }
+}
+window.addEventListener('resize', arrangeKeyBar);
+
 function showKeyBar(on) {
   keyBar.hidden = !on;
-  document.body.classList.toggle('keys-shown', on);
   keyBarSwitch.setAttribute('aria-pressed', String(on));
   keyBarSwitch.textContent = on ? 'Tastenfeld: an' : 'Tastenfeld: aus';
+  arrangeKeyBar();
 }
 
 // A press is one key, at once; the click that follows it is not another.

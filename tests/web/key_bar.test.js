@@ -63,7 +63,7 @@ const inside = (a, v) => a.left >= 0 && a.top >= 0 && a.right <= v.width + 0.01 
 const tapped1 = 'sn1' + fields(['20', '3', '2', '', '3,5', '20', '20', '100']) + 'j';
 
 for (const [width, height] of [[1024, 768], [768, 1024]]) {
-  test(`tapping the key bar through circuit 1 gives the headless pictures, beside the picture (${width} x ${height})`, async (t) => {
+  test(`tapping the key bar through circuit 1 gives the headless pictures, the bar clear of the picture (${width} x ${height})`, async (t) => {
     const { context, page, problems } = await openOn(tablet(width, height));
     try {
       assert.ok(await page.isVisible('#keys'), 'no key bar on a touch screen');
@@ -181,5 +181,31 @@ test('the bar shows itself on a touch screen until a key is pressed, and the swi
     } finally {
       await context.close();
     }
+  }
+});
+
+// [viewport, where the bar goes]: where the picture comes out larger (at
+// 1024 x 800 beside: 798 px wide against 675 below; at 1000 x 1000 below:
+// 941 against 774), also when the tablet is turned with the program running.
+const arrangements = [[1024, 768, 'beside'], [768, 1024, 'below'], [1024, 800, 'beside'], [1000, 1000, 'below'],
+                      [1280, 800, 'beside'], [800, 1280, 'below']];
+
+test('the bar goes beside or below the picture, wherever the picture is larger, as the tablet turns', async () => {
+  const { context, page, problems } = await openOn(tablet(1024, 768));
+  try {
+    for (const [width, height, want] of arrangements) {
+      await page.setViewportSize({ width, height });
+      const d = await displayed(page);
+      const where = await layout(page);
+      const what = `${width} x ${height}`;
+      const beside = where.bar.left >= where.canvas.right - 0.5 && where.bar.top < where.canvas.bottom;
+      const below = where.bar.top >= where.canvas.bottom - 0.5;
+      assert.strictEqual(beside ? 'beside' : below ? 'below' : 'over', want, `${what}: ${JSON.stringify(where.bar)}`);
+      assertLargest4by3(d, what);
+      assert.ok(!overlap(where.bar, where.canvas), what);
+    }
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
   }
 });
