@@ -233,7 +233,12 @@ fitCanvas();
 
 document.getElementById('fullscreen').addEventListener('click', () => {
   if (document.fullscreenElement) document.exitFullscreen();
-  else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => canvas.focus());
+  else if (stage.requestFullscreen) {
+    // With the key bar the whole page goes full screen: the picture alone has no keys.
+    const keys = document.getElementById('keys');
+    const whole = keys && !keys.hidden ? document.documentElement : stage;
+    whole.requestFullscreen().catch(() => canvas.focus());
+  }
   canvas.focus();
 });
 

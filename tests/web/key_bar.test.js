@@ -209,3 +209,20 @@ test('the bar goes beside or below the picture, wherever the picture is larger, 
     await context.close();
   }
 });
+
+test('full screen on a tablet takes the key bar along', async () => {
+  const { context, page, problems } = await openOn(tablet(1024, 768));
+  try {
+    await page.tap('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement === document.documentElement, null, { timeout: 10000 });
+    assert.ok(await page.isVisible('#keys'), 'no key bar in full screen');
+    const where = await layout(page);
+    assert.ok(!overlap(where.bar, where.canvas), JSON.stringify(where));
+    assertLargest4by3(await displayed(page), 'full screen');
+    await typeScript(page, 'f', (key) => page.locator(`#keys button[data-key="${key}"]`).first().tap());
+    assertMatch(await canvasMatches(page, headlessPicture('f'), { ignore: [prompt.colours] }), 'colour menu');
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
