@@ -10,7 +10,7 @@ function registerOfflineCopy() {
   // A worker that replaced an older version's files says so.
   navigator.serviceWorker.addEventListener('message', (e) => {
     if (e.data && e.data.kind === 'updated') {
-      showNote('kanalsim ist auf eine neue Version aktualisiert; sie läuft jetzt auch ohne Netz.');
+      showNote('kanalsim wurde auf eine neue Version aktualisiert; sie startet jetzt auch ohne Netz.');
     }
   });
   navigator.serviceWorker.register('kanalsim-sw.js').catch((e) => console.warn('kein Offline-Betrieb:', e));

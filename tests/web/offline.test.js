@@ -85,11 +85,12 @@ test('after one visit the site reloads and runs with the network cut, and a newe
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     await page.goto(base);
     assert.strictEqual(await page.title(), title + ' (neuer)', 'the next visit got the old version');
-    await waitInPage(page, () => document.getElementById('note').textContent.includes('neue Version'), null,
-                     { what: 'the note on the new version' });
-    assert.deepStrictEqual(await page.evaluate(() => caches.keys()),
-                           [(fs.readFileSync(path.join(state.folder, 'kanalsim-sw.js'), 'utf8')
-                             .match(/^const version = '([^']*)';$/m)[1]).replace(/^/, 'kanalsim-')]);
+    assert.strictEqual(await waitInPage(page, () => document.getElementById('note').textContent, null,
+                                        { what: 'the note on the new version' }),
+                       'kanalsim wurde auf eine neue Version aktualisiert; sie startet jetzt auch ohne Netz.');
+    // Only the new version's copy is kept.
+    const version = fs.readFileSync(path.join(state.folder, 'kanalsim-sw.js'), 'utf8').match(/^const version = '([^']*)';$/m)[1];
+    assert.deepStrictEqual(await page.evaluate(() => caches.keys()), ['kanalsim-' + version]);
     // And the copy is now the new one.
     await context.setOffline(true);
     state.down = true;
