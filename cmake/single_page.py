@@ -7,9 +7,11 @@ Usage: single_page.py PAGE.html GLUE.js PROGRAM.wasm OUT.html
 Every stylesheet link and script of PAGE.html is replaced by its text, read
 beside the page; the script named like GLUE.js is read from GLUE.js, and the
 WebAssembly goes before it as base64 in a script element of its own
-(id "kanalsim-wasm", not run), which the page's loader decodes. A reference
-to any other file, or inlined text that would end its element early, stops
-the build: the file must hold everything or not be made.
+(id "kanalsim-wasm", not run), which the page's loader decodes. PNG icons
+become data: addresses; the web app manifest is left out, as a page opened
+from disk cannot be installed. A reference to any other file, or inlined
+text that would end its element early, stops the build: the file must hold
+everything or not be made.
 """
 
 import base64
@@ -19,6 +21,8 @@ import sys
 
 SCRIPT_RE = re.compile(r'<script src="([^"]+)"></script>')
 STYLESHEET_RE = re.compile(r'<link rel="stylesheet" href="([^"]+)">')
+ICON_RE = re.compile(r'(<link rel="(?:icon|apple-touch-icon)"[^>]* href=")([^"]+\.png)(">)')
+MANIFEST_RE = re.compile(r'<link rel="manifest" href="[^"]+">\n?')
 REFERENCE_RE = re.compile(r'\b(?:src|href)="([^"]*)"')
 # Inside a script or style element these end it or change how it is parsed.
 ENDS_EARLY = {'script': re.compile(r'</script|<script|<!--', re.IGNORECASE),
@@ -32,6 +36,14 @@ class PageError(Exception):
 def read_text(path):
     try:
         with open(path, encoding='utf-8') as f:
+            return f.read()
+    except OSError as e:
+        raise PageError(f'{path}: {e.strerror}') from e
+
+
+def read_bytes(path):
+    try:
+        with open(path, 'rb') as f:
             return f.read()
     except OSError as e:
         raise PageError(f'{path}: {e.strerror}') from e
@@ -62,6 +74,11 @@ def single_page(page, glue, wasm):
     def stylesheet(m):
         return inline('style', read_text(os.path.join(folder, m.group(1))), m.group(1))
 
+    def icon(m):
+        picture = base64.b64encode(read_bytes(os.path.join(folder, m.group(2)))).decode('ascii')
+        return f'{m.group(1)}data:image/png;base64,{picture}{m.group(3)}'
+
+    html = ICON_RE.sub(icon, MANIFEST_RE.sub('', html))
     # References are checked before inlining: the inlined texts are code.
     rest = STYLESHEET_RE.sub('', SCRIPT_RE.sub('', html))
     for m in REFERENCE_RE.finditer(rest):

@@ -16,6 +16,29 @@ rm -rf "$site"
 mkdir -p "$site"
 cp web/* "$site"/
 cp build/web/kanalsim.js build/web/kanalsim.wasm "$site"/
+# The service worker keeps every other file of the site; its version comes
+# from their contents, so each changed build replaces the copy browsers keep.
+release="$(sed -n 's/^project(kanalsim VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+python3 - "$site" "$release" <<'EOF'
+import hashlib, json, os, re, sys
+site, release = sys.argv[1:]
+worker = os.path.join(site, "kanalsim-sw.js")
+names = sorted(n for n in os.listdir(site) if n != "kanalsim-sw.js")
+digest = hashlib.sha256()
+for name in names:
+    with open(os.path.join(site, name), "rb") as f:
+        digest.update(name.encode() + b"\0" + f.read())
+with open(worker, encoding="utf-8") as f:
+    text = f.read()
+version = f"{release}-{digest.hexdigest()[:12]}"
+text, versions = re.subn(r"^const version = '[^']*';$", f"const version = '{version}';", text, flags=re.M)
+text, lists = re.subn(r"^const files = \[[^\]]*\];$", f"const files = {json.dumps(['./'] + names)};", text, flags=re.M)
+if versions != 1 or lists != 1:
+    sys.exit("build-web.sh: kanalsim-sw.js has no version or file list to write")
+with open(worker, "w", encoding="utf-8") as f:
+    f.write(text)
+print(f"service worker: version {version}, {len(names) + 1} addresses kept")
+EOF
 echo "browser build in $site: $(ls "$site" | tr '\n' ' ')"
 echo "serve it with: python3 -m http.server -b 127.0.0.1 -d $site 8000"
 single=build/web-single

@@ -132,6 +132,17 @@ function codePointOf(name) {
   return chars.length === 1 ? name.codePointAt(0) : -1;
 }
 
+// What the program is handed for a key: the same from a keyboard and from
+// the key bar (kanalsim-keys.js).
+function programKey(name, modifiers) {
+  return { name, codePoint: codePointOf(name), modifiers };
+}
+
+function pressProgramKey(key) {
+  startAudio();
+  if (kanalsimHost.endedWith === null) kanalsimHost.pushKey(key);
+}
+
 function onKeyDown(e) {
   // Only while the program has the keyboard: buttons keep their own keys.
   if (document.activeElement !== canvas && document.activeElement !== document.body) return;
@@ -143,8 +154,8 @@ function onKeyDown(e) {
     if (!e.repeat) wishNetlist();
     return;
   }
-  const key = { name: e.key, codePoint: codePointOf(e.key), modifiers: modifierBits(e) };
-  kanalsimHost.pushKey(key);
+  const key = programKey(e.key, modifierBits(e));
+  pressProgramKey(key);
   // A key the program takes must not also scroll, move the focus or open
   // help; shortcuts stay the browser's (the program ignores them too).
   const text = key.codePoint >= 0 && ((key.modifiers & 8) !== 0 || (key.modifiers & 7) === 0);
@@ -222,7 +233,12 @@ fitCanvas();
 
 document.getElementById('fullscreen').addEventListener('click', () => {
   if (document.fullscreenElement) document.exitFullscreen();
-  else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => canvas.focus());
+  else if (stage.requestFullscreen) {
+    // With the key bar the whole page goes full screen: the picture alone has no keys.
+    const keys = document.getElementById('keys');
+    const whole = keys && !keys.hidden ? document.documentElement : stage;
+    whole.requestFullscreen().catch(() => canvas.focus());
+  }
   canvas.focus();
 });
 

@@ -44,6 +44,18 @@ test('the one file holds the stylesheet, the scripts in their order and the prog
     '<script>\nvar glue = "$&$1\\\\";\n</script>\n');
 });
 
+test('the one file leaves the manifest out and holds the PNG icons as data: addresses', () => {
+  const icon = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 1, 2]);
+  const head = '<!DOCTYPE html>\n<link rel="icon" type="image/png" href="i.png">\n' +
+               '<link rel="apple-touch-icon" href="i.png">\n<link rel="manifest" href="app.webmanifest">\n';
+  const { status, stderr, html } = makeSinglePage({ ...goodFiles, 'i.png': icon,
+                                                    'index.html': head + '<script src="glue.js"></script>\n' });
+  assert.strictEqual(status, 0, stderr);
+  const data = 'data:image/png;base64,' + icon.toString('base64');
+  assert.ok(html.startsWith(`<!DOCTYPE html>\n<link rel="icon" type="image/png" href="${data}">\n` +
+                            `<link rel="apple-touch-icon" href="${data}">\n<script id="kanalsim-wasm"`), html);
+});
+
 test('the tool refuses a page the one file could not hold whole', () => {
   const cases = [
     ['a script that would end its element', { 'one.js': 'const s = "</script>";' }, /one\.js: "<\/script" would end/],
@@ -53,6 +65,8 @@ test('the tool refuses a page the one file could not hold whole', () => {
     ['a script from the web', { 'index.html': page('<script src="https://example.org/x.js" defer></script>') },
      /refers to "https:\/\/example\.org\/x\.js"/],
     ['a script that is not there', { 'index.html': page('<script src="two.js"></script>') }, /two\.js: No such file/],
+    ['an icon that is not there', { 'index.html': page('<link rel="icon" type="image/png" href="i.png">') },
+     /i\.png.*No such file/],
   ];
   for (const [what, files, message] of cases) {
     const { status, stderr, html } = makeSinglePage({ ...goodFiles, ...files });
@@ -68,9 +82,11 @@ test('kanalsim.html is the page in web/ with the very module of the served site,
   assert.ok(embedded, 'no embedded program');
   assert.ok(Buffer.from(embedded[1], 'base64').equals(fs.readFileSync(path.join(site, 'kanalsim.wasm'))),
             'the embedded program is not the served kanalsim.wasm');
-  for (const name of ['kanalsim.css', 'kanalsim-wake.js', 'kanalsim-page.js', 'kanalsim-start.js', 'kanalsim.js']) {
+  for (const name of ['kanalsim.css', 'kanalsim-wake.js', 'kanalsim-page.js', 'kanalsim-keys.js', 'kanalsim-offline.js',
+                      'kanalsim-start.js', 'kanalsim.js']) {
     assert.ok(html.includes(fs.readFileSync(path.join(site, name), 'utf8').trimEnd()), `${name} is not inlined as served`);
   }
+  const icon = 'data:image/png;base64,' + fs.readFileSync(path.join(site, 'kanalsim-192.png')).toString('base64');
   const references = [...html.matchAll(/\b(?:src|href)="([^"]*)"/g)].map((m) => m[1]);
-  assert.deepStrictEqual(references, ['data:,']);
+  assert.deepStrictEqual(references, [icon, icon]);
 });

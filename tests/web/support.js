@@ -91,23 +91,31 @@ async function launchChromium() {
 }
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.png': 'image/png' };
+                '.wasm': 'application/wasm', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 
-// Serves the built site on a free local port; resolves to its address.
-async function serveSite() {
-  assert.ok(fs.existsSync(path.join(site, 'index.html')), 'run scripts/build-web.sh first');
+// Serves a built site on a free local port; resolves to its address. The
+// returned `state` switches the folder served (a newer build) and cuts the
+// network (`down`: every connection is dropped unanswered).
+async function serveSite(folder = site) {
+  assert.ok(fs.existsSync(path.join(folder, 'index.html')), 'run scripts/build-web.sh first');
+  const state = { folder, down: false, answered: [] };
   const server = http.createServer((req, res) => {
+    if (state.down) {
+      req.socket.destroy();
+      return;
+    }
     const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(site, path.normalize(rel));
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const file = path.join(state.folder, path.normalize(rel));
+    if (!file.startsWith(state.folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
       return;
     }
+    state.answered.push(rel);
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
     fs.createReadStream(file).pipe(res);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, base: `http://127.0.0.1:${server.address().port}/` };
+  return { server, base: `http://127.0.0.1:${server.address().port}/`, state };
 }
 
 // Polls a function in the page until it returns a true value.
@@ -272,7 +280,8 @@ function scriptKeys(script) {
 
 // Types as the headless program takes a script: each key once the program
 // has taken the one before and then looked for a key and found none.
-async function typeScript(page, script) {
+// `press` presses one key by its browser name (a keyboard's, unless told).
+async function typeScript(page, script, press = (key) => page.keyboard.press(key)) {
   const idle = async () => {
     await waitInPage(page, () => kanalsimHost.keys.length === 0, null, { timeout: 60000, what: 'the key queue' });
     const polls = await page.evaluate(() => kanalsimHost.emptyKeyPolls);
@@ -280,7 +289,7 @@ async function typeScript(page, script) {
   };
   for (const key of scriptKeys(script)) {
     await idle();
-    await page.keyboard.press(key);
+    await press(key);
   }
   await idle();
 }
