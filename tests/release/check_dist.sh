@@ -35,9 +35,9 @@ for wanted in ("index.html", "kanalsim.js", "kanalsim.wasm", "kanalsim.css", "ka
 PY
 
 # One file: no script, style or module fetched from beside it.
-if grep -Eq '<(script|link)[^>]*(src|href)="[^d#][^"]*"' "$dist/kanalsim.html"; then
-  fail "kanalsim.html loads files from outside: $(grep -Eo '<(script|link)[^>]*(src|href)="[^d#][^"]*"' "$dist/kanalsim.html" | head -3)"
-fi
+outside="$(grep -Eo '<(script|link)[^>]*(src|href)="[^"]*"' "$dist/kanalsim.html" |
+  grep -Ev '(src|href)="(data:|#)' || true)"
+[ -z "$outside" ] || fail "kanalsim.html loads files from outside: $(echo "$outside" | head -3)"
 
 tar -xzf "$dist/$tarball" -C "$work"
 src="$work/kanalsim-$version"
