@@ -65,7 +65,8 @@ const std::vector<Spec>& Specs() {
          "the key script from a regular file of at most 16 MB (with --headless)",
          [](CommandLine& c, const std::string& v) { Store(c.options.keys_file, v); }},
         {"--screenshot", "FILE.png", "a file name ending in .png",
-         "write the last screen as a 640 x 480 PNG (with --headless)",
+         "write the last screen as a 640 x 480 PNG (with --headless); the name ends in .png unless it names a "
+         "device such as /dev/null",
          [](CommandLine& c, const std::string& v) {
              // A device has a name of its own: /dev/null takes a picture too.
              if ((v.size() < 5 || !v.ends_with(".png")) && !IsCharacterDevice(v))
