@@ -310,8 +310,8 @@ void Parser::WaitTag(std::string_view tag, std::string_view argument, std::size_
         text_.Fail("bad wait \"" + Echo(tag) + "\" (expected seconds such as \"<wait 0.3>\" or \"<wait 2>\")",
                    open);
     }
-    // A run stops when it waits longer than this for a key: a wait that
-    // long can only end in that stop, so it is refused before anything runs.
+    // The run's limit is the longest a script may hold a key back: a longer
+    // wait would run into it, so it is refused before anything runs.
     waited_ += *seconds;
     if (*seconds > kMaxWaitSeconds) {
         text_.Fail("\"" + Echo(tag) + "\" waits more than " + kMaxWaitText + ", the limit of a run without a key,",
