@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/image/output_file.h"
+
 namespace kanalsim {
 
 namespace {
@@ -63,10 +65,12 @@ const std::vector<Spec>& Specs() {
          "the key script from a regular file of at most 16 MB (with --headless)",
          [](CommandLine& c, const std::string& v) { Store(c.options.keys_file, v); }},
         {"--screenshot", "FILE.png", "a file name ending in .png",
-         "write the last screen as a 640 x 480 PNG (with --headless)",
+         "write the last screen as a 640 x 480 PNG (with --headless); the name ends in .png unless it names a "
+         "device such as /dev/null",
          [](CommandLine& c, const std::string& v) {
-             if (v.size() < 5 || !v.ends_with(".png"))
-                 throw OptionError("--screenshot must name a file ending in .png, not " + Quoted(v));
+             // A device has a name of its own: /dev/null takes a picture too.
+             if ((v.size() < 5 || !v.ends_with(".png")) && !IsCharacterDevice(v))
+                 throw OptionError("--screenshot must name a file ending in .png or a device, not " + Quoted(v));
              Store(c.options.screenshot, v);
          }},
         {"--tones", "FILE", "a file name", "write the tones played, one a line (with --headless)",

@@ -36,8 +36,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads the options and checks each value on its own (files and folders
-// are the caller's to check). Throws OptionError.
+// Reads the options and checks each value on its own (whether files and
+// folders can be written is the caller's to check; only --screenshot looks
+// whether a name without ".png" is a device). Throws OptionError.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 std::string HelpText();

@@ -96,7 +96,8 @@ std::string ReadScriptFile(const std::string& path) {
 
 // Every file the run is to write, checked before it starts: a run of an
 // hour must not end in "cannot write". Two outputs on one file would
-// overwrite each other; a device such as /dev/null may take several.
+// overwrite each other, whatever names they reach it by; a device such as
+// /dev/null may take several.
 void CheckOutputs(const Options& o, const KeyScript& script) {
     std::vector<std::pair<std::string, std::string>> outputs;  // what, path
     if (o.screenshot) outputs.emplace_back("--screenshot", *o.screenshot);
@@ -105,15 +106,14 @@ void CheckOutputs(const Options& o, const KeyScript& script) {
     if (o.netlist) outputs.emplace_back("--netlist", *o.netlist);
     for (const std::string& shot : script.ShotPaths()) outputs.emplace_back("<shot " + shot + ">", shot);
 
-    std::map<std::filesystem::path, std::string> seen;  // file -> what writes it
+    std::map<OutputFileId, std::string> seen;  // file -> what writes it
     for (const auto& [what, path] : outputs) {
         if (const std::string problem = OutputPathProblem(path); !problem.empty())
             throw UsageError(what + ": " + problem);
         std::error_code error;
         const auto status = std::filesystem::status(path, error);
         if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) continue;
-        const std::filesystem::path file = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
-        const auto [it, fresh] = seen.emplace(error ? std::filesystem::path(path) : file, what);
+        const auto [it, fresh] = seen.emplace(IdentifyOutputFile(path), what);
         if (!fresh) throw UsageError(it->second + " and " + what + " both write " + Quoted(path));
     }
 }

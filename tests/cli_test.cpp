@@ -8,6 +8,7 @@
 #include "support/run_kanalsim.h"
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -81,13 +82,17 @@ TEST_F(CliTest, EveryRefusedOptionSaysWhatIsWrongAndWhatIsAllowed) {
         {"--headless --keys x --keys y", "--keys is given twice: give it once"},
         {"--headless --keys x --keys-file y", "give either --keys or --keys-file, not both"},
         {"--headless --keys-file", "--keys-file needs a value: a file name"},
-        {"--headless --screenshot shot.bmp", "--screenshot must name a file ending in .png, not \"shot.bmp\""},
-        {"--headless --screenshot .png", "--screenshot must name a file ending in .png, not \".png\""},
+        {"--headless --screenshot shot.bmp", "--screenshot must name a file ending in .png or a device, not \"shot.bmp\""},
+        {"--headless --screenshot .png", "--screenshot must name a file ending in .png or a device, not \".png\""},
+        {"--headless --screenshot /dev", "--screenshot must name a file ending in .png or a device, not \"/dev\""},
         {"--headless --screenshot", "--screenshot needs a value: a file name ending in .png"},
         {"--headless --tones", "--tones needs a value: a file name"},
         {"--headless --record", "--record needs a value: a file name"},
         {"--headless --netlist", "--netlist needs a value: a file name"},
         {"--headless --keys '<Enterr>'", "key script: unknown key name \"<Enterr>\" at position 1"},
+        {"--headless --keys 'x<wait 86401>y'",
+         "key script: \"<wait 86401>\" waits more than 24 hours (86400 s), the limit of a run without a key, at "
+         "position 2"},
         {"--headless --keys-file /nonexistent/keys.txt",
          "cannot read key script file \"/nonexistent/keys.txt\": " + std::string(std::strerror(ENOENT))},
     };
@@ -177,6 +182,15 @@ std::string Quoted(const std::string& text) { return std::string("'").append(tex
 TEST_F(CliTest, RefusesOutputsThatCannotBeWrittenBeforeTheRun) {
     std::ofstream(In("file.txt")) << "x";
     fs::create_directory(In("folder"));
+    // Other names of one file: links to files not made yet, a linked
+    // folder, a hard link.
+    fs::create_symlink("s.png", In("link.png"));
+    fs::create_directory(In("real"));
+    fs::create_directory_symlink("real", In("linked"));
+    fs::create_symlink("linked/b.png", In("b-link.png"));
+    fs::create_hard_link(In("file.txt"), In("hard.txt"));
+    ASSERT_EQ(::mkfifo(In("pipe").c_str(), 0600), 0);
+    MakeSocketFile(In("socket"));
     const std::string keys = "--headless --keys " + Quoted("x<shot " + In("mid.png") + ">") + " ";
     const struct {
         std::string args;
@@ -194,6 +208,17 @@ TEST_F(CliTest, RefusesOutputsThatCannotBeWrittenBeforeTheRun) {
         {"--headless --keys " + Quoted("<shot " + In("s.png") + ">x<shot " + In("s.png") + ">"),
          "<shot " + In("s.png") + "> and <shot " + In("s.png") + "> both write"},
         {keys + "--tones ''", "--tones: no file name given"},
+        {keys + "--screenshot " + In("s.png") + " --record " + In("link.png"),
+         "--screenshot and --record both write \"" + In("link.png") + "\""},
+        {keys + "--screenshot " + In("real/b.png") + " --tones " + In("b-link.png"),
+         "--screenshot and --tones both write \"" + In("b-link.png") + "\""},
+        {keys + "--tones " + In("linked/t.txt") + " --record " + In("real/t.txt"),
+         "--tones and --record both write \"" + In("real/t.txt") + "\""},
+        {keys + "--tones " + In("file.txt") + " --record " + In("hard.txt"),
+         "--tones and --record both write \"" + In("hard.txt") + "\""},
+        // Only a character device is written without ".png".
+        {keys + "--screenshot " + In("pipe"), "--screenshot must name a file ending in .png or a device"},
+        {keys + "--record " + In("socket"), "--record: \"" + In("socket") + "\" is neither a file nor"},
     };
     for (const auto& c : cases) {
         const RunResult r = RunKanalsim(c.args);
@@ -203,15 +228,46 @@ TEST_F(CliTest, RefusesOutputsThatCannotBeWrittenBeforeTheRun) {
     EXPECT_FALSE(fs::exists(In("mid.png"))) << "the run started";
     EXPECT_FALSE(fs::exists(In("same.txt")));
     EXPECT_TRUE(fs::is_empty(In("folder")));
+    EXPECT_FALSE(fs::exists(In("s.png")));
+    EXPECT_TRUE(fs::is_empty(In("real")));
 }
 
-// A device takes any number of outputs: nothing is overwritten.
+// A device takes any number of outputs, the picture too under its own
+// name: nothing is overwritten.
 TEST_F(CliTest, WritesOutputsToADevice) {
     fs::create_symlink("/dev/null", In("null.png"));
-    const RunResult r = RunKanalsim("--headless --keys x --tones /dev/null --record /dev/null --screenshot " +
-                                    In("null.png"));
-    EXPECT_EQ(r.exit_code, 0) << r.output;
+    for (const std::string& args : std::vector<std::string>{
+             "--headless --keys x --tones /dev/null --record /dev/null --screenshot " + In("null.png"),
+             "--headless --keys 'x<shot /dev/null>y' --tones /dev/null --record /dev/null --screenshot /dev/null",
+             "--headless --keys x --screenshot=/dev/zero"}) {
+        const RunResult r = RunKanalsim(args);
+        EXPECT_EQ(r.exit_code, 0) << args << "\n" << r.output;
+    }
     EXPECT_TRUE(fs::is_symlink(In("null.png")));
+}
+
+// A key after a wait of 24 hours is pressed at the limit and taken a
+// moment later: the run goes on. A longer wait would only end at the
+// limit, so it is refused before anything runs.
+TEST_F(CliTest, AWaitMayLastUpTo24Hours) {
+    const struct {
+        std::string keys;
+        int exit_code;
+        std::string message;
+    } cases[] = {
+        {"x<wait 86400>x<wait 43200><F9><wait 43200>x", 0, ""},
+        {"x<wait 86400.5>x", 2, "\"<wait 86400.5>\" waits more than 24 hours (86400 s)"},
+        {"x<wait 86400>x<wait 43200><F9><wait 43201>x", 2,
+         "\"<wait 43201>\" brings the waits before one key to 86401 s, more than 24 hours (86400 s), the limit of "
+         "a run without a key, at position 31"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(In("s.png"));
+        const RunResult r = RunKanalsim("--headless --keys " + Quoted(c.keys) + " --screenshot " + In("s.png"));
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.keys << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.keys << "\n" << r.output;
+        EXPECT_EQ(fs::exists(In("s.png")), c.exit_code == 0) << c.keys;
+    }
 }
 
 // Each write is checked once the file is closed: a full disk (here

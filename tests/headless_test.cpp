@@ -241,6 +241,25 @@ TEST(Headless, TheTimeLimitCountsFromTheLastKeyTaken) {
     EXPECT_THROW(p.Wait(2), HeadlessTimeLimit) << "11 s since the last key";
 }
 
+// A <wait> as long as the limit presses its key at the limit, and the
+// program takes it a moment later, at the end of the pause it is in: no run
+// lost in waits. The count starts again at the press, so a key the program
+// never takes still stops the run, one limit after it came.
+TEST(Headless, TheTimeLimitCountsAgainFromAKeyPressed) {
+    HeadlessBackend p(ParseKeyScript("a<wait 10>b"));
+    p.SetTimeLimit(10);
+    ASSERT_EQ(NextKey(p), "a");
+    Key key;
+    while ((key = p.ReadKey()).empty()) p.Wait(0.3);  // a key loop with a pause, as the screens have
+    EXPECT_EQ(key, "b");
+    EXPECT_GT(p.Now(), 10);
+
+    HeadlessBackend unread(ParseKeyScript("<wait 5>a"));
+    unread.SetTimeLimit(10);
+    EXPECT_THROW(WaitALongTime(unread), HeadlessTimeLimit);
+    EXPECT_DOUBLE_EQ(unread.Now(), 16) << "pressed at 5, so the first second past 15 stops it";
+}
+
 }  // namespace
 }  // namespace kanalsim
 

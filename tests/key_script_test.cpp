@@ -73,10 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
         GoodScript{"Shot", "<shot a.png>", "shot(a.png)"},
         GoodScript{"ShotInAFolderWithBlank", "<shot out/menu 2.png>", "shot(out/menu 2.png)"},
         GoodScript{"ShotBlanksTrimmed", "<shot   spaced.png  >", "shot(spaced.png)"},
+        // A device needs no ".png": it takes the picture and keeps nothing.
+        GoodScript{"ShotDevice", "<shot /dev/null>", "shot(/dev/null)"},
         GoodScript{"WaitFraction", "<wait 0.3>", "wait(0.3)"},
         GoodScript{"WaitWhole", "<wait 2>", "wait(2)"},
         GoodScript{"WaitZero", "<wait 0>", "wait(0)"},
         GoodScript{"WaitLeadingZero", "<wait 012.50>", "wait(12.5)"},
+        // Up to 24 hours before each key, the waits before one key together.
+        GoodScript{"WaitADay", "<wait 86400>", "wait(86400)"},
+        GoodScript{"WaitsAddingUpToADay", "<wait 43200.5><wait 43199.5>x", "wait(43200.5) wait(43199.5) x"},
+        GoodScript{"WaitADayBeforeEachKey", "<wait 86400>x<wait 86400><Enter><wait 86400>",
+                   "wait(86400) x wait(86400) #13 wait(86400)"},
         GoodScript{"Mixed", "1<wait 0.5><shot s.png><F2>x", "1 wait(0.5) shot(s.png) ^60 x"},
         GoodScript{"ByteOrderMark", "\xEF\xBB\xBFok", "o k"}),
     NamedCase{});
@@ -150,6 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"WaitNoFraction", "<wait 1.>", {"bad wait"}},
         BadScript{"WaitInfinite", "<wait inf>", {"bad wait"}},
         BadScript{"WaitTwoNumbers", "<wait 1 2>", {"bad wait"}},
+        // A run that waits longer for a key stops: refused before it runs.
+        BadScript{"WaitLongerThanADay", "x<wait 86400.001>",
+                  {"\"<wait 86400.001>\" waits more than 24 hours (86400 s)", "at position 2"}},
+        BadScript{"WaitsBeforeOneKeyLongerThanADay", "x<wait 80000><wait 6400.5>y",
+                  {"\"<wait 6400.5>\" brings the waits before one key to 86400.5 s", "24 hours", "at position 14"}},
+        // Neither a shot nor F9 (the window's key) reaches the program.
+        BadScript{"WaitsAroundAShotAddUp", "<wait 50000><shot a.png><wait 50000>",
+                  {"\"<wait 50000>\" brings the waits before one key to 100000 s", "position 25"}},
+        BadScript{"WaitsAroundF9AddUp", "<wait 50000><F9><wait 50000>x", {"to 100000 s", "position 17"}},
+        BadScript{"ShotDirectoryWithoutPng", "<shot /dev>", {"bad screenshot \"<shot /dev>\""}},
         BadScript{"InvalidByte", "a\xFF", {"malformed UTF-8", "0xFF", "position 2"}},
         BadScript{"TruncatedCharacter", "ab\xC3", {"malformed UTF-8", "position 3"}},
         BadScript{"Overlong", "\xC0\xAF", {"malformed UTF-8"}},

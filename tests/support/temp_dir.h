@@ -30,4 +30,8 @@ std::string ReadFileText(const std::filesystem::path& path);
 // The names of the entries of a folder, sorted.
 std::vector<std::string> FileNamesIn(const std::filesystem::path& dir);
 
+// Leaves a Unix socket file at `path` (no one listens on it); throws
+// std::runtime_error when it cannot.
+void MakeSocketFile(const std::filesystem::path& path);
+
 }  // namespace kanalsim

@@ -53,9 +53,10 @@ void HeadlessBackend::PumpEvents(bool key_poll) {
     }
 }
 
-void HeadlessBackend::Advance(double seconds) {
-    now_ += seconds;
-    if (now_ - last_key_taken_ > time_limit_) {
+// A delayed key is reached at its very time, not a rounding step past it.
+void HeadlessBackend::AdvanceTo(double time) {
+    now_ = time;
+    if (now_ > std::max(last_key_taken_, last_feed_) + time_limit_) {
         std::ostringstream msg;
         msg << "headless run waited " << time_limit_ << " s on the virtual clock without taking a key";
         throw HeadlessTimeLimit(msg.str());
@@ -64,10 +65,9 @@ void HeadlessBackend::Advance(double seconds) {
 
 void HeadlessBackend::SleepUpTo(double seconds) {
     idle_polls_ = 0;
-    double step = seconds;
     // Wake when a delayed key arrives, so a trapped key acts during the wait.
-    if (next_ < script_.size() && earliest_next_ > now_) step = std::min(step, earliest_next_ - now_);
-    Advance(step);
+    const bool key_due = next_ < script_.size() && earliest_next_ > now_ && earliest_next_ - now_ <= seconds;
+    AdvanceTo(key_due ? earliest_next_ : now_ + seconds);
 }
 
 bool HeadlessBackend::InputExhausted() const {
@@ -79,7 +79,7 @@ bool HeadlessBackend::InputExhausted() const {
 void HeadlessBackend::OnIdlePoll() {
     if (++idle_polls_ < kSpinPolls) return;
     idle_polls_ = 0;
-    if (earliest_next_ > now_) Advance(earliest_next_ - now_);
+    if (earliest_next_ > now_) AdvanceTo(earliest_next_);
 }
 
 std::string HeadlessBackend::ToneLog() const {

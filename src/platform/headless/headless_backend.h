@@ -40,7 +40,10 @@ public:
     const std::vector<std::string>& ShotsWritten() const { return shots_; }
 
     // A run that loses itself in waits stops when this much virtual time
-    // passed since the program last took a key (or since the start).
+    // passed since the script last pressed a key or the program last took
+    // one, whichever came later (or since the start). A pressed key starts
+    // the count again, so a <wait> no longer than the limit never stops a
+    // run that takes the key a moment after it came.
     void SetTimeLimit(double seconds) { time_limit_ = seconds; }
 
 protected:
@@ -58,7 +61,7 @@ protected:
     }
 
 private:
-    void Advance(double seconds);
+    void AdvanceTo(double time);
 
     KeyScript script_;
     std::size_t next_ = 0;
@@ -68,7 +71,7 @@ private:
     int idle_polls_ = 0;
     bool key_taken_ = false;  // the next look finds no key waiting
     bool timed_ = false;      // the next key follows a <wait>
-    double time_limit_ = 24 * 3600.0;
+    double time_limit_ = kMaxWaitSeconds;
     double last_key_taken_ = 0;
     std::vector<ToneRecord> tones_;
     std::vector<std::string> shots_;

@@ -9,6 +9,7 @@
 
 #include "base/cp437.h"
 #include "base/utf8.h"
+#include "platform/image/output_file.h"
 
 // Names are case-sensitive: "<enter>" is an error whose message suggests
 // "<Enter>", so every script spells a key the same way.
@@ -190,6 +191,7 @@ private:
 
     ScriptText text_;
     KeyScript items_;
+    double waited_ = 0;  // the waits since the last key the program gets
 };
 
 KeyScript Parser::Run() {
@@ -206,6 +208,7 @@ KeyScript Parser::Run() {
         if (i + 1 == text_.size()) text_.Fail("lone \"<\" at the end (write \"<<\" for a literal \"<\")", i);
         if (text_[i + 1] == '<') {
             items_.Add(PressItem(key::Char('<')));
+            waited_ = 0;
             ++i;
             continue;
         }
@@ -214,6 +217,9 @@ KeyScript Parser::Run() {
     items_.ShrinkToFit();
     return std::move(items_);
 }
+
+// F9 never reaches the program: the waits on either side of it add up.
+bool ReachesTheProgram(const Key& key) { return key != key::FunctionKey(9); }
 
 void Parser::Character(std::size_t index) {
     const char32_t c = text_[index];
@@ -224,6 +230,7 @@ void Parser::Character(std::size_t index) {
                    index);
     }
     items_.Add(PressItem(key::Char(static_cast<char>(*code))));
+    waited_ = 0;
 }
 
 // A tag closes on its own line, so a missing '>' is reported where it
@@ -253,6 +260,7 @@ void Parser::NamedTag(std::string_view tag, std::string_view name, std::size_t o
     for (const NamedKey& named : NamedKeys()) {
         if (named.name == name) {
             items_.Add(PressItem(named.key));
+            if (ReachesTheProgram(named.key)) waited_ = 0;
             return;
         }
     }
@@ -275,8 +283,8 @@ std::string_view TrimBlanks(std::string_view s) {
 
 void Parser::ShotTag(std::string_view tag, std::string_view argument, std::size_t open) {
     const std::string_view path = TrimBlanks(argument);
-    if (path.size() <= 4 || !path.ends_with(".png")) {
-        text_.Fail("bad screenshot \"" + Echo(tag) + "\" (expected \"<shot NAME.png>\")", open);
+    if ((path.size() <= 4 || !path.ends_with(".png")) && !IsCharacterDevice(std::string(path))) {
+        text_.Fail("bad screenshot \"" + Echo(tag) + "\" (expected \"<shot NAME.png>\" or a device)", open);
     }
     items_.Add({ScriptItem::Kind::Shot, {}, std::string(path), 0});
 }
@@ -300,6 +308,20 @@ void Parser::WaitTag(std::string_view tag, std::string_view argument, std::size_
     const auto seconds = ParseSeconds(TrimBlanks(argument));
     if (!seconds) {
         text_.Fail("bad wait \"" + Echo(tag) + "\" (expected seconds such as \"<wait 0.3>\" or \"<wait 2>\")",
+                   open);
+    }
+    // The run's limit is the longest a script may hold a key back: a longer
+    // wait would run into it, so it is refused before anything runs.
+    waited_ += *seconds;
+    if (*seconds > kMaxWaitSeconds) {
+        text_.Fail("\"" + Echo(tag) + "\" waits more than " + kMaxWaitText + ", the limit of a run without a key,",
+                   open);
+    }
+    if (waited_ > kMaxWaitSeconds) {
+        char total[32];
+        std::snprintf(total, sizeof total, "%.15g", waited_);
+        text_.Fail("\"" + Echo(tag) + "\" brings the waits before one key to " + total + " s, more than " +
+                       kMaxWaitText + ", the limit of a run without a key,",
                    open);
     }
     items_.Add({ScriptItem::Kind::Wait, {}, {}, *seconds});

@@ -5,8 +5,11 @@
 //   <Home> <End> <Del>     special keys
 //   <<                     a literal "<"
 //   <shot FILE.png>        a screenshot when the program next reads a key
+//                          (or <shot DEVICE>, /dev/null)
 //   <wait SECONDS>         the next key is pressed no sooner than this
-//                          long after the key before it (virtual clock)
+//                          long after the key before it (virtual clock);
+//                          the waits before one key add up to at most
+//                          kMaxWaitSeconds
 // Raw control characters (a tab, an escape byte) are refused: the names
 // stand for them, so a script shows every key it presses.
 
@@ -25,6 +28,11 @@ namespace kanalsim {
 // Longer scripts are refused: a file of that size is no key script.
 inline constexpr std::size_t kMaxKeyScriptBytes = 16u << 20;
 inline constexpr const char* kMaxKeyScriptSize = "16 MB";
+
+// The longest a script may hold a key back, and the longest a headless run
+// waits for a key before it stops: 24 hours on the virtual clock.
+inline constexpr double kMaxWaitSeconds = 24 * 3600.0;
+inline constexpr const char* kMaxWaitText = "24 hours (86400 s)";
 
 class KeyScriptError : public std::runtime_error {
 public:

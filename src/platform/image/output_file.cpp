@@ -16,15 +16,35 @@ namespace {
 
 std::string Quoted(const fs::path& path) { return std::string("\"").append(path.string()).append("\""); }
 
-// The file a path stands for: a symbolic link is replaced by its target.
-fs::path Resolved(const fs::path& path) {
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// The kernel's limit on symbolic links in a row.
+constexpr int kMaxLinksInARow = 40;
+
+// Where a chain of symbolic links ends, read link by link so that a
+// dangling link leads to the file it names rather than to itself. A loop
+// ends at a link, which the kernel then refuses.
+fs::path FollowLinks(const fs::path& path) {
+    fs::path followed = path;
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
-    fs::path real = fs::weakly_canonical(path, error);
-    return error ? path : real;
+    for (int links = 0; links < kMaxLinksInARow && fs::is_symlink(fs::symlink_status(followed, error)); ++links) {
+        const fs::path target = fs::read_symlink(followed, error);
+        if (error) break;
+        followed = target.is_absolute() ? target : FolderOf(followed) / target;
+    }
+    return followed;
 }
 
-fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+// 0, or the errno value of a failed sync. A rename lives in the folder, so
+// the folder is synced too; file systems that cannot sync a folder say
+// EINVAL and have nothing to sync.
+int SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return error;
+}
 
 }  // namespace
 
@@ -42,27 +62,45 @@ std::string OutputFolderProblem(const fs::path& folder) {
 
 std::string OutputPathProblem(const fs::path& path) {
     if (path.empty()) return "no file name given";
-    const fs::path real = Resolved(path);
     struct stat status {};
-    if (::stat(real.c_str(), &status) == 0) {
+    if (::stat(path.c_str(), &status) == 0) {
         if (S_ISDIR(status.st_mode)) return Quoted(path) + " is a folder";
-        if (::access(real.c_str(), W_OK) != 0) return "cannot write " + Quoted(path) + ": " + std::strerror(errno);
-        if (!S_ISREG(status.st_mode)) return "";  // a device or pipe, written directly
+        if (!S_ISREG(status.st_mode) && !S_ISCHR(status.st_mode) && !S_ISFIFO(status.st_mode))
+            return Quoted(path) + " is neither a file nor a character device or pipe";
+        if (::access(path.c_str(), W_OK) != 0) return "cannot write " + Quoted(path) + ": " + std::strerror(errno);
+        if (!S_ISREG(status.st_mode)) return "";  // written directly
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        return "cannot write " + Quoted(path) + ": " + std::strerror(errno);  // a loop of links, say
     }
-    const std::string problem = OutputFolderProblem(FolderOf(real));
+    const std::string problem = OutputFolderProblem(FolderOf(FollowLinks(path)));
     return problem.empty() ? "" : "cannot write " + Quoted(path) + ": " + problem;
 }
 
-OutputFile::OutputFile(const fs::path& target) : target_(target) {
-    const fs::path real = Resolved(target);
+bool IsCharacterDevice(const fs::path& path) {
     struct stat status {};
-    const bool exists = ::stat(real.c_str(), &status) == 0;
+    return ::stat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+OutputFileId IdentifyOutputFile(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) return {status.st_dev, status.st_ino, {}};
+    const fs::path file = FollowLinks(path);
+    std::error_code error;
+    fs::path folder = fs::weakly_canonical(FolderOf(file), error);
+    if (error) folder = FolderOf(file).lexically_normal();
+    return {0, 0, folder / file.filename()};
+}
+
+OutputFile::OutputFile(const fs::path& target) : target_(target) {
+    struct stat status {};
+    const bool exists = ::stat(target.c_str(), &status) == 0;
     if (exists && S_ISDIR(status.st_mode)) Fail("cannot write", EISDIR);
     if (exists && !S_ISREG(status.st_mode)) {
-        file_ = std::fopen(real.c_str(), "wb");
+        file_ = std::fopen(target.c_str(), "wb");
         if (!file_) Fail("cannot open", errno);
         return;
     }
+    const fs::path real = FollowLinks(target);
     // A hidden name beside the target, so the rename stays in one file
     // system; process id and counter keep two writers apart.
     static std::atomic<unsigned> counter{0};
@@ -108,12 +146,16 @@ void OutputFile::Commit() {
     // Written data may sit in the buffer until here: a full disk shows
     // at the flush or the close, not at the write.
     if (std::fflush(file_) != 0) Fail("cannot write", errno);
+    // On the disk before it takes the name: after a power loss the name
+    // must not stand for a file whose data never got there.
+    if (!temporary_.empty() && ::fsync(::fileno(file_)) != 0) Fail("cannot write", errno);
     std::FILE* file = file_;
     file_ = nullptr;
     if (std::fclose(file) != 0) Fail("cannot write", errno);
     if (temporary_.empty()) return;
     if (std::rename(temporary_.c_str(), destination_.c_str()) != 0) Fail("cannot replace", errno);
     temporary_.clear();
+    if (const int error = SyncFolder(FolderOf(destination_)); error != 0) Fail("cannot write", error);
 }
 
 void WriteOutputFile(const fs::path& path, std::string_view bytes) {
@@ -139,8 +181,13 @@ void WriteNewFile(const fs::path& path, std::string_view bytes) {
         if (n < 0) fail(errno);
         done += static_cast<std::size_t>(n);
     }
+    if (::fsync(fd) != 0) fail(errno);
     if (::close(fd) != 0) {
         const int error = errno;
+        ::unlink(path.c_str());
+        throw FileWriteError("cannot write " + Quoted(path) + ": " + std::strerror(error), error);
+    }
+    if (const int error = SyncFolder(FolderOf(path)); error != 0) {
         ::unlink(path.c_str());
         throw FileWriteError("cannot write " + Quoted(path) + ": " + std::strerror(error), error);
     }
