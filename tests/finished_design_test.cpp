@@ -169,7 +169,7 @@ TEST(FinishedDesign, TheNextConfirmedDesignReplacesIt) {
         {"a second circuit", kWorkedExample.Keys() + "j<Enter>" + second.Keys() + "j", kWorkedExample, second, true},
         {"a meaningless design after a sound one", kWorkedExample.Keys() + "j<Enter>" + meaningless.Keys() + "j",
          kWorkedExample, meaningless, false},
-        {"a sound design after a meaningless one", meaningless.Keys() + "jx<Enter>" + kWorkedExample.Keys() + "j",
+        {"a sound design after a meaningless one", meaningless.Keys() + "j<Enter>" + kWorkedExample.Keys() + "j",
          meaningless, kWorkedExample, true},
     };
     for (const auto& c : cases) {

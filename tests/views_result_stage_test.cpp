@@ -185,6 +185,18 @@ TEST(NewCalculation, F10InTheMainMenuReopensForTheChannelOfTheDesign) {
     EXPECT_FALSE(run.program.platform.TrapArmed(TrapKey::F2));
 }
 
+// F10 on an open notes panel closes it and starts at once: no further key
+// is needed, and none is used up.
+TEST(NewCalculation, F10OnOpenNotesClosesThemAndStarts) {
+    for (const char* notes : {"<F1>", "<F2>", "<F1><F2>"}) {
+        StageRun run(std::string("<Enter>") + notes + "<F10>x");
+        EXPECT_EQ(run.Run(), ScreenId::MainMenu) << notes;
+        EXPECT_EQ(TransferOf([&] { RunScreen(ScreenId::MainMenu, run.program); }), ScreenId::CircuitScreen) << notes;
+        EXPECT_EQ(run.program.platform.ReadKey(), "x") << notes << ": the key after F10 is still waiting";
+        EXPECT_FALSE(run.program.platform.TrapArmed(TrapKey::F1)) << notes;
+    }
+}
+
 TEST(NewCalculation, KeepsTheChannelOfTheCircuitOpenedLast) {
     StageRun run("<Enter>");
     run.Run();
