@@ -162,6 +162,44 @@ TEST(ValueEntry, SignsFollowTheChannelWhileTheRecordKeepsMagnitudes) {
     }
 }
 
+// A sign typed that the entry already shows before the value is taken as
+// given, not doubled; another sign keeps its meaning.
+TEST(ValueEntry, ASignTypedAsShownIsTakenAsGiven) {
+    const struct {
+        const char* what;
+        int circuit;
+        const char* channel;
+        std::string keys;
+        float DesignRecord::*member;
+        float value;
+        ScreenText header;  // empty text: not checked
+    } cases[] = {
+        // N-channel junction FET: "UGS=-?".
+        {"Ugs -3 under UGS=-", 1, "n", Fields({"20", "-3"}), &DesignRecord::Ugs, 3, Yellow(194, 178, "-3.0")},
+        {"Ugs +3 under UGS=-", 1, "n", Fields({"20", "+3"}), &DesignRecord::Ugs, 3, Yellow(194, 178, "-3.0")},
+        // P-channel: "UB=-?" and "UGS=+?".
+        {"UB -20 under UB=-", 1, "p", Fields({"-20"}), &DesignRecord::UB, 20, Yellow(194, 82, "-20.0")},
+        {"Ugs -3 under UGS=+", 1, "p", Fields({"20", "-3"}), &DesignRecord::Ugs, -3, {}},
+        {"UB -20 under UB=+", 1, "n", Fields({"-20"}), &DesignRecord::UB, -20, {}},
+        // The suggestion shows the channel's sign before it.
+        {"UD0 -8 after -10.0", 1, "p", Fields({"20", "3", "2", "-8"}), &DesignRecord::UD0, 8,
+         Yellow(194, 355, "- 8.0")},
+        {"UD0 -8 after +10.0", 1, "n", Fields({"20", "3", "2", "-8"}), &DesignRecord::UD0, -8, {}},
+        // Enhancement type: the gate-source sign is the channel's.
+        {"Ugs -2 under UGS=-", 7, "p", Fields({"20", "-2"}), &DesignRecord::Ugs, 2, {}},
+        // A sign alone is still nothing: the field ends the entry.
+        {"UB - alone", 1, "p", Fields({"-"}), &DesignRecord::UB, 0, {}},
+    };
+    for (const auto& c : cases) {
+        CircuitRun run(c.circuit, c.channel, c.keys);
+        run.Run();
+        EXPECT_EQ(run.record().*c.member, c.value) << c.what;
+        if (!c.header.utf8.empty()) {
+            EXPECT_TRUE(ShowsText(run.px(), c.header, run.colours().fgYellow)) << c.what;
+        }
+    }
+}
+
 // The header texts and labels of every family, as the field entry makes
 // them from the record.
 TEST(ValueEntry, HeaderTextsAndLabelsFollowTheSignRules) {

@@ -192,15 +192,17 @@ TEST(SourceScreen, MeaninglessResultsShowPlaceholdersAndTheMessage) {
         std::vector<std::string_view> undefined;
         int y, x;  // one place that shows dashes, or the negative value
         const char* text;
+        const char* channel = "n";
     } cases[] = {
         {"negative fgu", {20, 3, 2, 10, 3.5f, 20, -20, 100}, {"Cs", "Ck"}, 301, 296, "-.--nF"},
         {"negative S", {20, 3, 2, 10, -3.5f, 20, 20, 100}, {"vu"}, 391, 350, "--.-"},
         {"Ra = -rDS", {20, 3, 2, 30, 3.5f, 5, 20, 100}, {"rausg", "vu"}, 367, 263, "---Ω"},
-        {"negative Ugs", {20, -3, 2, 10, 3.5f, 20, 20, 100}, {"Cs"}, 275, 177, "-1.5kΩ"},
+        // Under "UGS=+" (P channel): "-3" under "UGS=-" would be 3.
+        {"negative Ugs", {20, -3, 2, 10, 3.5f, 20, 20, 100}, {"Cs"}, 275, 177, "-1.5kΩ", "p"},
         {"UD0 above UB", {20, 3, 2, 30, 3.5f, 20, 20, 100}, {}, 249, 250, "-5.0kΩ"},
     };
     for (const auto& c : cases) {
-        CircuitRun run(1, "n", Keys(c.design) + "j");
+        CircuitRun run(1, c.channel, Keys(c.design) + "j");
         EXPECT_EQ(run.Run(), std::nullopt) << c.what;
         const Solution solution = SolveSourceCircuit(Entered(c.design));
         std::vector<std::string_view> undefined = solution.undefined;

@@ -1,7 +1,9 @@
 #include "calculator/field_entry.h"
 
+#include <cmath>
 #include <deque>
 #include <iterator>
+#include <optional>
 
 #include "design/entry.h"
 #include "design/picture_format.h"
@@ -137,6 +139,21 @@ void Print(Program& p, Cell cell, std::string_view utf8) {
 // The suggestion fields: UD0 (source circuits), US0 (drain), UDS (gate).
 bool IsSuggestionField(GivenField field) { return RowOf(field).suggestion != nullptr; }
 
+// The sign the entry shows before the typed value: the label's, or the
+// channel's before a signed suggestion; none for the other fields.
+std::optional<char> ShownSign(const EntrySetting& s, const FieldLook& look) {
+    if (look.labelSign != None) return SignOf(s, look.labelSign);
+    if (look.signedRedisplay) return Sign(s);
+    return std::nullopt;
+}
+
+// The typed value; a sign typed that repeats the one shown says the same
+// as none ("UGS=-" and "-3" is 3, not -3).
+float TypedValue(const LineInputResult& typed, std::optional<char> shown) {
+    const bool repeated = shown && !typed.text.empty() && typed.text.front() == *shown;
+    return repeated ? std::fabs(typed.value) : typed.value;
+}
+
 EntrySetting EntrySettingOf(const Program& p) {
     return {p.learner.circuitNumber, p.learner.variant, PolarityOf(p.learner.channel)};
 }
@@ -180,6 +197,7 @@ bool EnterField(Program& p, GivenField field) {
     const EntrySetting s = EntrySettingOf(p);
     const FieldLayout layout = FieldLayoutOf(s, field);
     const bool suggestion = IsSuggestionField(field);
+    const std::optional<char> shownSign = ShownSign(s, LookOf(s, RowOf(field)));
     Print(p, layout.labelCell, layout.label);
     float value = 0;
     if (suggestion) {
@@ -187,10 +205,11 @@ bool EnterField(Program& p, GivenField field) {
         const float offered = SuggestionOf(s, field, p.learner.record);
         Print(p, layout.redisplayCell, FormatPicture(offered, layout.redisplayPicture));
         // No "?": the suggestion stays visible while the learner types.
-        value = ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column, {.prompt = false}).value;
+        value = TypedValue(
+            ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column, {.prompt = false}), shownSign);
         if (value == 0) value = offered;
     } else {
-        value = ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column).value;
+        value = TypedValue(ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column), shownSign);
         if (value == 0) {
             p.learner.record.*RowOf(field).member = value;
             return false;
