@@ -184,7 +184,8 @@ TEST(SourceScreen, TheMessageOfAMeaninglessDesignStaysUntilTheResultMenusKey) {
 
 // Designs whose formulas meet a zero denominator or give a capacitance or
 // transconductance at or below zero: dashes in those places and the
-// message, never "nan" or "inf"; negative resistances as they come out.
+// message, never "nan" or "inf"; negative resistances as they come out,
+// with the message too, as for a drain potential outside 0 … UB.
 TEST(SourceScreen, MeaninglessResultsShowPlaceholdersAndTheMessage) {
     const struct {
         const char* what;
@@ -193,13 +194,15 @@ TEST(SourceScreen, MeaninglessResultsShowPlaceholdersAndTheMessage) {
         int y, x;  // one place that shows dashes, or the negative value
         const char* text;
         const char* channel = "n";
+        bool plainlyWrong = false;  // defined, but a resistance or the operating point makes no sense
     } cases[] = {
         {"negative fgu", {20, 3, 2, 10, 3.5f, 20, -20, 100}, {"Cs", "Ck"}, 301, 296, "-.--nF"},
         {"negative S", {20, 3, 2, 10, -3.5f, 20, 20, 100}, {"vu"}, 391, 350, "--.-"},
         {"Ra = -rDS", {20, 3, 2, 30, 3.5f, 5, 20, 100}, {"rausg", "vu"}, 367, 263, "---Ω"},
         // Under "UGS=+" (P channel): "-3" under "UGS=-" would be 3.
         {"negative Ugs", {20, -3, 2, 10, 3.5f, 20, 20, 100}, {"Cs"}, 275, 177, "-1.5kΩ", "p"},
-        {"UD0 above UB", {20, 3, 2, 30, 3.5f, 20, 20, 100}, {}, 249, 250, "-5.0kΩ"},
+        {"UD0 above UB", {20, 3, 2, 30, 3.5f, 20, 20, 100}, {}, 249, 250, "-5.0kΩ", "n", true},
+        {"UD0 below zero", {20, 3, 2, -5, 3.5f, 20, 20, 100}, {}, 249, 250, "12.5kΩ", "n", true},
     };
     for (const auto& c : cases) {
         CircuitRun run(1, c.channel, Keys(c.design) + "j");
@@ -224,7 +227,7 @@ TEST(SourceScreen, MeaninglessResultsShowPlaceholdersAndTheMessage) {
         }
         const ScreenText& message = NoSolutionMessage();
         const int red = run.run.program.colours.*message.ink;
-        if (c.undefined.empty()) {
+        if (c.undefined.empty() && !c.plainlyWrong) {
             EXPECT_FALSE(ShowsText(run.px(), message, red)) << c.what;
         } else {
             EXPECT_TRUE(ShowsText(run.px(), message, red)) << c.what;
