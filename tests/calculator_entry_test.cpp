@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "base/cp437.h"
+#include "calculator/design_forms.h"
 #include "calculator/value_entry.h"
 #include "support/circuit_run.h"
 #include "support/probe.h"
 #include "support/text_probe.h"
+#include "support/typed_design.h"
+#include "support/views_fixture.h"
 #include "ui/program.h"
 
 namespace kanalsim {
@@ -196,6 +203,60 @@ TEST(ValueEntry, ASignTypedAsShownIsTakenAsGiven) {
         EXPECT_EQ(run.record().*c.member, c.value) << c.what;
         if (!c.header.utf8.empty()) {
             EXPECT_TRUE(ShowsText(run.px(), c.header, run.colours().fgYellow)) << c.what;
+        }
+    }
+}
+
+// A value typed far too wide, in every field of every design: its echo and
+// the value printed again stay in the field's cells (those of its label),
+// so nothing wraps to the next row or marks the frame. The picture is the
+// same as with a short value everywhere else.
+TEST(ValueEntry, WideValuesStayInTheirFieldsCells) {
+    for (const CircuitExample& example : CircuitExamples()) {
+        const Typed& t = example.typed;
+        std::vector<std::string> values = {Number(t.UB), Number(t.Ugs), Number(t.ID)};
+        if (example.design == Design::GateDivider || example.design == Design::GateEnhancement)
+            values.push_back(Number(t.URs));
+        values.insert(values.end(), {t.op == 0 ? "" : Number(t.op), Number(t.S), Number(t.rDS), Number(t.fgu),
+                                     Number(t.resistor)});
+        const std::span<const FieldStep> steps = DesignFormOf(example.design).fields();
+        ASSERT_EQ(steps.size(), values.size()) << example.name;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            const auto keysWith = [&](const std::string& typed) {
+                std::string keys;
+                for (std::size_t i = 0; i < k; ++i) keys += values[i] + "<Enter>";
+                return keys + typed + "<Enter>";
+            };
+            CircuitRun narrow(example.circuit, "n", keysWith("1"), example.variant),
+                wide(example.circuit, "n", keysWith("99999999999"), example.variant);
+            narrow.Run();
+            wide.Run();
+            const FieldLayout layout =
+                FieldLayoutOf({example.circuit, example.variant, "n"}, steps[k].field);
+            const int last = layout.labelCell.column + static_cast<int>(Cp437FromUtf8(layout.label).size()) - 1;
+            ASSERT_LE(last, 79) << example.name << " field " << k << ": the label reaches the frame";
+            // The field's cells; the next field may offer a suggestion made
+            // from this value, in its own cells.
+            std::vector<Rect> fields;
+            for (std::size_t i = k; i < std::min(k + 2, steps.size()); ++i) {
+                const FieldLayout l = FieldLayoutOf({example.circuit, example.variant, "n"}, steps[i].field);
+                const int end = l.labelCell.column + static_cast<int>(Cp437FromUtf8(l.label).size()) - 1;
+                fields.push_back({8 * (l.labelCell.column - 1), 16 * (l.labelCell.row - 1), 8 * end - 1,
+                                  16 * l.labelCell.row - 1});
+            }
+            const auto inField = [&](int x, int y) {
+                return std::any_of(fields.begin(), fields.end(), [&](const Rect& f) { return f.Contains(x, y); });
+            };
+            const Rect header{8, 194, 426, 213};        // the values at the top of the solution
+            const Rect schematic{428, 17, 638, 155};  // what each field draws into it
+            int differ = 0;
+            for (int y = 0; y < kScreenHeight; ++y)
+                for (int x = 0; x < kScreenWidth; ++x) {
+                    if (inField(x, y) || header.Contains(x, y) || schematic.Contains(x, y)) continue;
+                    if (narrow.px().At(x, y) != wide.px().At(x, y) && differ++ == 0)
+                        ADD_FAILURE() << example.name << " field " << k << ": (" << x << ", " << y << ")";
+                }
+            EXPECT_EQ(differ, 0) << example.name << " field " << k;
         }
     }
 }
