@@ -193,7 +193,8 @@ TEST(DrainScreenBadDesigns, ShowPlaceholdersAndTheMessage) {
         // US0 below Ugs: Ra = -500 Ω, and with S = 2 mA/V Ra·S = -1.
         {{"Ra times S is -1", Design::Drain, 2, 0, {.op = 2, .S = 2, .resistor = 1000}},
          {"Rg_Ohm", "rausg"},
-         {{249, 275, "-500Ω"}, {383, 315, "---Ω"}, {412, 315, "---Ω"}}},
+         {{249, 275, "-500Ω"}, {383, 315, "---Ω"}, {412, 315, "---Ω"}},
+         {"Ra"}},
         {{"negative fgu", Design::Drain, 5, 0, {.fgu = -20, .resistor = 1000}},
          {"Cs", "Ck"},
          {{301, 296, "-.--nF"}, {330, 320, "-.--nF"}}},
@@ -208,7 +209,8 @@ TEST(DrainScreenBadDesigns, ShowPlaceholdersAndTheMessage) {
         // The gate at UB: ratio 0, Rg without a value.
         {{"UG0 = UB", Design::DrainDivider, 5, 1, {.op = 23, .resistor = 1000}},
          {"Rg_Ohm", "R1"},
-         {{307, 215, "0.00"}, {391, 378, "---kΩ"}}},
+         {{307, 215, "0.00"}, {391, 378, "---kΩ"}},
+         {"US0"}},
         {{"negative fgu, circuit 8", Design::DrainEnhancement, 8, 0, {.S = 25, .fgu = -20, .resistor = 1000}},
          {"Ck"},
          {{432, 320, "-.--nF"}}},

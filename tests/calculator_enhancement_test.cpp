@@ -169,12 +169,14 @@ TEST(EnhancementScreenBadDesigns, ShowPlaceholdersAndTheMessage) {
         // A negative URs as large as Ugs puts the gate at 0 V.
         {{"UG0 = 0", Design::GateEnhancement, 9, 0, {.Ugs = 2, .URs = -2, .resistor = 1000}},
          {"R1", "RgParR1", "Cg"},
-         {{343, 260, "---kΩ"}, {373, 385, "-.--nF"}}},
+         {{343, 260, "---kΩ"}, {373, 385, "-.--nF"}},
+         {"Rs", "US0"}},
         // URs + Ugs above UB: R1 below zero, shown as it comes out; Rg ║ R1
         // below zero leaves Cg without a value.
         {{"UR1 below zero", Design::GateEnhancement, 9, 0, {.Ugs = 10, .URs = 12, .op = 2, .resistor = 1000}},
          {"Cg"},
-         {{343, 260, "-91kΩ"}, {373, 385, "-.--nF"}}},
+         {{343, 260, "-91kΩ"}, {373, 385, "-.--nF"}},
+         {"R1", "RgParR1", "UG0"}},
         {{"negative fgu", Design::SourceEnhancement, 7, 0, {.Ugs = 2, .S = 25, .fgu = -20, .resistor = 500}},
          {"Ck"},
          {{420, 320, "-.--nF"}}},

@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "base/cp437.h"
+#include "calculator/design_forms.h"
 #include "calculator/value_entry.h"
 #include "support/circuit_run.h"
 #include "support/probe.h"
 #include "support/text_probe.h"
+#include "support/typed_design.h"
+#include "support/views_fixture.h"
 #include "ui/program.h"
 
 namespace kanalsim {
@@ -211,6 +218,98 @@ TEST(ValueEntry, SignsFollowTheChannelWhileTheRecordKeepsMagnitudes) {
         EXPECT_EQ(r.ID, 2);
         EXPECT_EQ(r.UD0, 10);
         EXPECT_EQ(r.UBText, c.UB);
+    }
+}
+
+// A sign typed that the entry already shows before the value is taken as
+// given, not doubled; another sign keeps its meaning.
+TEST(ValueEntry, ASignTypedAsShownIsTakenAsGiven) {
+    const struct {
+        const char* what;
+        int circuit;
+        const char* channel;
+        std::string keys;
+        float DesignRecord::*member;
+        float value;
+        ScreenText header;  // empty text: not checked
+    } cases[] = {
+        // N-channel junction FET: "UGS=-?".
+        {"Ugs -3 under UGS=-", 1, "n", Fields({"20", "-3"}), &DesignRecord::Ugs, 3, Yellow(194, 178, "-3.0")},
+        {"Ugs +3 under UGS=-", 1, "n", Fields({"20", "+3"}), &DesignRecord::Ugs, 3, Yellow(194, 178, "-3.0")},
+        // P-channel: "UB=-?" and "UGS=+?".
+        {"UB -20 under UB=-", 1, "p", Fields({"-20"}), &DesignRecord::UB, 20, Yellow(194, 82, "-20.0")},
+        {"Ugs -3 under UGS=+", 1, "p", Fields({"20", "-3"}), &DesignRecord::Ugs, -3, {}},
+        {"UB -20 under UB=+", 1, "n", Fields({"-20"}), &DesignRecord::UB, -20, {}},
+        // The suggestion shows the channel's sign before it.
+        {"UD0 -8 after -10.0", 1, "p", Fields({"20", "3", "2", "-8"}), &DesignRecord::UD0, 8,
+         Yellow(194, 355, "- 8.0")},
+        {"UD0 -8 after +10.0", 1, "n", Fields({"20", "3", "2", "-8"}), &DesignRecord::UD0, -8, {}},
+        // Enhancement type: the gate-source sign is the channel's.
+        {"Ugs -2 under UGS=-", 7, "p", Fields({"20", "-2"}), &DesignRecord::Ugs, 2, {}},
+        // A sign alone is still nothing: the field ends the entry.
+        {"UB - alone", 1, "p", Fields({"-"}), &DesignRecord::UB, 0, {}},
+    };
+    for (const auto& c : cases) {
+        CircuitRun run(c.circuit, c.channel, c.keys);
+        run.Run();
+        EXPECT_EQ(run.record().*c.member, c.value) << c.what;
+        if (!c.header.utf8.empty()) {
+            EXPECT_TRUE(ShowsText(run.px(), c.header, run.colours().fgYellow)) << c.what;
+        }
+    }
+}
+
+// A value typed far too wide, in every field of every design: its echo and
+// the value printed again stay in the field's cells (those of its label),
+// so nothing wraps to the next row or marks the frame. The picture is the
+// same as with a short value everywhere else.
+TEST(ValueEntry, WideValuesStayInTheirFieldsCells) {
+    for (const CircuitExample& example : CircuitExamples()) {
+        const Typed& t = example.typed;
+        std::vector<std::string> values = {Number(t.UB), Number(t.Ugs), Number(t.ID)};
+        if (example.design == Design::GateDivider || example.design == Design::GateEnhancement)
+            values.push_back(Number(t.URs));
+        values.insert(values.end(), {t.op == 0 ? "" : Number(t.op), Number(t.S), Number(t.rDS), Number(t.fgu),
+                                     Number(t.resistor)});
+        const std::span<const FieldStep> steps = DesignFormOf(example.design).fields();
+        ASSERT_EQ(steps.size(), values.size()) << example.name;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            const auto keysWith = [&](const std::string& typed) {
+                std::string keys;
+                for (std::size_t i = 0; i < k; ++i) keys += values[i] + "<Enter>";
+                return keys + typed + "<Enter>";
+            };
+            CircuitRun narrow(example.circuit, "n", keysWith("1"), example.variant),
+                wide(example.circuit, "n", keysWith("99999999999"), example.variant);
+            narrow.Run();
+            wide.Run();
+            const FieldLayout layout =
+                FieldLayoutOf({example.circuit, example.variant, "n"}, steps[k].field);
+            const int last = layout.labelCell.column + static_cast<int>(Cp437FromUtf8(layout.label).size()) - 1;
+            ASSERT_LE(last, 79) << example.name << " field " << k << ": the label reaches the frame";
+            // The field's cells; the next field may offer a suggestion made
+            // from this value, in its own cells.
+            std::vector<Rect> fields;
+            for (std::size_t i = k; i < std::min(k + 2, steps.size()); ++i) {
+                const FieldLayout l = FieldLayoutOf({example.circuit, example.variant, "n"}, steps[i].field);
+                const int end = l.labelCell.column + static_cast<int>(Cp437FromUtf8(l.label).size()) - 1;
+                fields.push_back({8 * (l.labelCell.column - 1), 16 * (l.labelCell.row - 1), 8 * end - 1,
+                                  16 * l.labelCell.row - 1});
+            }
+            const auto inField = [&](int x, int y) {
+                return std::any_of(fields.begin(), fields.end(), [&](const Rect& f) { return f.Contains(x, y); });
+            };
+            const Rect header{8, 194, 426, 213};        // the values at the top of the solution
+            const Rect schematic{428, 17, 638, 155};  // what each field draws into it
+            int differ = 0;
+            for (int y = 0; y < kScreenHeight; ++y)
+                for (int x = 0; x < kScreenWidth; ++x) {
+                    if (inField(x, y) || header.Contains(x, y) || schematic.Contains(x, y)) continue;
+                    if (narrow.px().At(x, y) != wide.px().At(x, y) && differ++ == 0)
+                        ADD_FAILURE() << example.name << " field " << k << ": (" << x << ", " << y << ")";
+                }
+            EXPECT_EQ(differ, 0) << example.name << " field " << k;
+        }
     }
 }
 

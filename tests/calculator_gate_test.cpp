@@ -211,10 +211,11 @@ TEST(GateScreenBadDesigns, ShowPlaceholdersAndTheMessage) {
         {{"UG0 = 0", Design::GateDivider, 3, 1, {.Ugs = 2, .URs = 2, .resistor = 1000}},
          {"R1", "RgParR1", "Cg"},
          {{343, 260, "---kΩ"}, {373, 388, "-.--nF"}, {243, 285, " 4.5kΩ"}}},
-        // UB below UDS + Ugs: a negative Ra as it comes out.
+        // UB below UDS + Ugs: a negative Ra as it comes out, and the message.
         {{"Ra below zero", Design::Gate, 6, 0, {.op = 20, .resistor = 1000}},
          {},
-         {{249, 335, "-1.5kΩ"}, {373, 275, "-1.6kΩ"}}},
+         {{249, 335, "-1.5kΩ"}, {373, 275, "-1.6kΩ"}},
+         {"Ra", "UD0", "rausg"}},
         {{"negative S", Design::Gate, 3, 0, {.op = 10, .S = -3.5f, .resistor = 1000}},
          {"reing_Ohm", "Ck", "vu"},
          {{325, 310, "---Ω"}, {348, 316, "-.--nF"}, {390, 280, "---.-"}}},

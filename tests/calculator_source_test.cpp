@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "support/run_kanalsim.h"
 #include "support/temp_dir.h"
 #include "support/text_probe.h"
+#include "views/result_menu.h"
 
 namespace kanalsim {
 namespace {
@@ -140,19 +142,50 @@ TEST(SourceScreen, ConfirmedSolutionGoesOnToTheResultMenu) {
     EXPECT_EQ(run.run.backend.ToneLog(), "beep\n");
 }
 
-TEST(SourceScreen, TheMessageOfAMeaninglessDesignStaysUntilAKey) {
+// The message of a meaningless design is read in the bar until the first
+// key; that key then is the result menu's, whose legend stands in a
+// cleared bar.
+TEST(SourceScreen, TheMessageOfAMeaninglessDesignStaysUntilTheResultMenusKey) {
     const SourceDesign negative_fgu{20, 3, 2, 10, 3.5f, 20, -20, 100};
-    CircuitRun waiting(1, "n", Keys(negative_fgu) + "j");
-    EXPECT_EQ(waiting.Run(), std::nullopt);
-    EXPECT_EQ(waiting.run.backend.ToneLog(), "") << "no result menu yet";
-    CircuitRun on(1, "n", Keys(negative_fgu) + "jx<Enter>");
-    EXPECT_EQ(on.Run(), ScreenId::MainMenu);  // x: on to the result menu, which beeps; Enter there
-    EXPECT_EQ(on.run.backend.ToneLog(), "beep\n");
+    const struct {
+        const char* keys;
+        std::optional<ScreenId> next;  // nothing: still waiting for a key
+        bool message, resultLegend, afterViewsLegend, views;
+    } cases[] = {
+        {"j", std::nullopt, true, false, false, false},
+        {"j<Enter>", ScreenId::MainMenu, false, true, false, false},
+        {"jo", std::nullopt, false, false, true, true},
+        {"jx", std::nullopt, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        CircuitRun run(1, "n", Keys(negative_fgu) + c.keys);
+        EXPECT_EQ(run.Run(), c.next) << c.keys;
+        const ColourScheme& colours = run.colours();
+        const ScreenText& message = NoSolutionMessage();
+        EXPECT_EQ(static_cast<bool>(ShowsText(run.px(), message, colours.*message.ink)), c.message) << c.keys;
+        EXPECT_EQ(static_cast<bool>(ShowsText(run.px(), ResultMenuLegend()[2], colours.legendInk)), c.resultLegend)
+            << c.keys;
+        EXPECT_EQ(static_cast<bool>(ShowsText(run.px(), AfterViewsLegend()[2], colours.legendInk)),
+                  c.afterViewsLegend)
+            << c.keys;
+        EXPECT_EQ(CountColour(run.px(), colours.fgLightGreen, Corners(459, 187, 607, 285)) > 0, c.views) << c.keys;
+        EXPECT_EQ(run.run.backend.ToneLog().rfind("beep\n", 0), 0u) << c.keys << ": the result menu opened";
+    }
+    // F10 acts while the message is read.
+    CircuitRun f10(1, "n", Keys(negative_fgu) + "j<F10>");
+    std::optional<ScreenId> transfer;
+    try {
+        f10.Run();
+    } catch (const ScreenTransfer& t) {
+        transfer = t.next();
+    }
+    EXPECT_EQ(transfer, ScreenId::CircuitScreen);
 }
 
 // Designs whose formulas meet a zero denominator or give a capacitance or
 // transconductance at or below zero: dashes in those places and the
-// message, never "nan" or "inf"; negative resistances as they come out.
+// message, never "nan" or "inf"; negative resistances as they come out,
+// with the message too, as for a drain potential outside 0 … UB.
 TEST(SourceScreen, MeaninglessResultsShowPlaceholdersAndTheMessage) {
     const struct {
         const char* what;
@@ -160,15 +193,19 @@ TEST(SourceScreen, MeaninglessResultsShowPlaceholdersAndTheMessage) {
         std::vector<std::string_view> undefined;
         int y, x;  // one place that shows dashes, or the negative value
         const char* text;
+        const char* channel = "n";
+        bool plainlyWrong = false;  // defined, but a resistance or the operating point makes no sense
     } cases[] = {
         {"negative fgu", {20, 3, 2, 10, 3.5f, 20, -20, 100}, {"Cs", "Ck"}, 301, 296, "-.--nF"},
         {"negative S", {20, 3, 2, 10, -3.5f, 20, 20, 100}, {"vu"}, 391, 350, "--.-"},
         {"Ra = -rDS", {20, 3, 2, 30, 3.5f, 5, 20, 100}, {"rausg", "vu"}, 367, 263, "---Ω"},
-        {"negative Ugs", {20, -3, 2, 10, 3.5f, 20, 20, 100}, {"Cs"}, 275, 177, "-1.5kΩ"},
-        {"UD0 above UB", {20, 3, 2, 30, 3.5f, 20, 20, 100}, {}, 249, 250, "-5.0kΩ"},
+        // Under "UGS=+" (P channel): "-3" under "UGS=-" would be 3.
+        {"negative Ugs", {20, -3, 2, 10, 3.5f, 20, 20, 100}, {"Cs"}, 275, 177, "-1.5kΩ", "p"},
+        {"UD0 above UB", {20, 3, 2, 30, 3.5f, 20, 20, 100}, {}, 249, 250, "-5.0kΩ", "n", true},
+        {"UD0 below zero", {20, 3, 2, -5, 3.5f, 20, 20, 100}, {}, 249, 250, "12.5kΩ", "n", true},
     };
     for (const auto& c : cases) {
-        CircuitRun run(1, "n", Keys(c.design) + "j");
+        CircuitRun run(1, c.channel, Keys(c.design) + "j");
         EXPECT_EQ(run.Run(), std::nullopt) << c.what;
         const Solution solution = SolveSourceCircuit(Entered(c.design));
         std::vector<std::string_view> undefined = solution.undefined;
@@ -190,7 +227,7 @@ TEST(SourceScreen, MeaninglessResultsShowPlaceholdersAndTheMessage) {
         }
         const ScreenText& message = NoSolutionMessage();
         const int red = run.run.program.colours.*message.ink;
-        if (c.undefined.empty()) {
+        if (c.undefined.empty() && !c.plainlyWrong) {
             EXPECT_FALSE(ShowsText(run.px(), message, red)) << c.what;
         } else {
             EXPECT_TRUE(ShowsText(run.px(), message, red)) << c.what;

@@ -70,7 +70,7 @@ TEST_F(CliNetlist, WritesTheNetlistOfTheLastFinishedDesign) {
         {"worked example of circuit 1", kExample1},
         {"circuit 5, divider, P-channel", kDivider5P},
         {"the first design, a later one abandoned", kExample1 + "<Enter>sn230<Enter><Enter>"},
-        {"the second of two designs", kMeaningless1 + "x<Enter>" + kDivider5P},
+        {"the second of two designs", kMeaningless1 + "<Enter>" + kDivider5P},
         {"F9 in the script changes nothing", "<F9>" + kExample1 + "<F9>"},
     };
     for (const auto& c : cases) {
@@ -105,7 +105,7 @@ TEST_F(CliNetlist, WritesNothingAndExits1WithoutAFinishedDesignOrForARefusedOne)
         {"the circuit screen only", "sn1", no_design},
         {"\"n\" at the question", "sn1" + KeysOf(Design::Source, Channel("n")) + "n", no_design},
         {"no meaningful solution", kMeaningless1, refusal},
-        {"no meaningful solution, then another entry abandoned", kMeaningless1 + "x<Enter>sn1<Enter>", refusal},
+        {"no meaningful solution, then another entry abandoned", kMeaningless1 + "<Enter>sn1<Enter>", refusal},
     };
     for (const bool old_file : {false, true}) {
         for (const auto& c : cases) {

@@ -72,6 +72,9 @@ struct DesignCase {
     std::vector<Shown> shown;
     std::vector<Kept> kept;
     std::vector<std::string_view> undefined;  // none for a meaningful design
+    // Defined but plainly wrong: resistances at or below zero, an operating
+    // point outside 0 … UB.
+    std::vector<std::string_view> implausible = {};
 };
 
 void PrintTo(const DesignCase& c, std::ostream* out) { *out << c.name; }
@@ -99,7 +102,7 @@ TEST_P(SolvedDesign, MarksExactlyTheUndefinedResults) {
     std::sort(undefined.begin(), undefined.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(undefined, expected);
-    EXPECT_EQ(solution.Meaningful(), expected.empty());
+    EXPECT_EQ(solution.Meaningful(), expected.empty() && c.implausible.empty());
     // The record holds NaN exactly where a result is undefined, never ±inf.
     for (const DesignValueField& field : DesignValueFields()) {
         const float value = solution.record.*field.member;
@@ -107,6 +110,17 @@ TEST_P(SolvedDesign, MarksExactlyTheUndefinedResults) {
         EXPECT_EQ(std::isnan(value), listed) << field.name << " = " << value;
         EXPECT_FALSE(std::isinf(value)) << field.name;
     }
+}
+
+TEST_P(SolvedDesign, NamesThePlainlyWrongResults) {
+    const DesignCase& c = GetParam();
+    const Solution solution = SolveDesign(c.design, Enter(c.design, c.typed));
+    std::vector<std::string_view> implausible = solution.implausible, expected = c.implausible;
+    std::sort(implausible.begin(), implausible.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(implausible, expected);
+    // Shown as they come out: none of them is NaN.
+    for (std::string_view name : implausible) EXPECT_FALSE(std::isnan(ValueNamed(solution.record, name))) << name;
 }
 
 TEST_P(SolvedDesign, TextsNeverShowNanOrInf) {
@@ -221,64 +235,86 @@ INSTANTIATE_TEST_SUITE_P(BadDesigns, SolvedDesign, ::testing::Values(
     DesignCase{"SourceNegativeS", Design::Source, Typed{.S = -3.5f},
                {{"rausg", " 4.0|kΩ"}, {"vu", "--.-"}}, {}, {"vu"}},
     DesignCase{"SourceDrainAboveSupply", Design::Source, Typed{.op = 25},
-               {{"Ra", "-2.5|kΩ"}}, {{"Ra", -2500}}, {}},
+               {{"Ra", "-2.5|kΩ"}}, {{"Ra", -2500}}, {},
+               {"Ra", "UD0", "rausg"}},
+    // The drain below ground: every resistance positive, still no design.
+    DesignCase{"SourceDrainBelowZero", Design::Source, Typed{.op = -5},
+               {{"Ra", "12.5|kΩ"}}, {{"Ra", 12500}}, {}, {"UD0"}},
+    DesignCase{"DrainSourceAboveSupply", Design::Drain, Typed{.op = 25, .resistor = 1000},
+               {{"Ra", "11.0|kΩ"}}, {{"Ra", 11000}}, {}, {"US0"}},
     DesignCase{"SourceRaCancelsRds", Design::Source, Typed{.ID = 2, .op = 60},
-               {{"Ra", " -20|kΩ"}, {"rausg", "---|Ω"}}, {{"Ra", -20000}}, {"rausg", "vu"}},
+               {{"Ra", " -20|kΩ"}, {"rausg", "---|Ω"}}, {{"Ra", -20000}}, {"rausg", "vu"},
+               {"Ra", "UD0"}},
     DesignCase{"SourceNoCurrent", Design::Source, Typed{.ID = 0},
                {{"Ra", "---|Ω"}, {"Rs", "----|Ω"}}, {}, {"Ra", "Rs", "Cs", "rausg", "vu"}},
     DesignCase{"SourceCurrentSoSmallItOverflows", Design::Source, Typed{.ID = 1e-38f},
                {}, {}, {"Ra", "Rs", "Cs", "rausg", "vu"}},
     DesignCase{"SourceNoGateVoltage", Design::Source, Typed{.Ugs = 0},
-               {{"Rs", "   0|Ω"}}, {}, {"Cs"}},
+               {{"Rs", "   0|Ω"}}, {}, {"Cs"},
+               {"Rs"}},
     DesignCase{"SourceNegativeUgs", Design::Source, Typed{.Ugs = -3},
-               {{"Rs", "-1.5|kΩ"}}, {}, {"Cs"}},
+               {{"Rs", "-1.5|kΩ"}}, {}, {"Cs"},
+               {"Rs"}},
     DesignCase{"SourceNegativeReing", Design::Source, Typed{.resistor = -100},
-               {{"Rg", "-100|kΩ"}}, {{"Rg_Ohm", -100000}}, {"Ck"}},
-    DesignCase{"SourceZeroReing", Design::Source, Typed{.resistor = 0}, {}, {}, {"Ck"}},
+               {{"Rg", "-100|kΩ"}}, {{"Rg_Ohm", -100000}}, {"Ck"},
+               {"Rg_Ohm"}},
+    DesignCase{"SourceZeroReing", Design::Source, Typed{.resistor = 0}, {}, {}, {"Ck"},
+               {"Rg_Ohm"}},
 
     // ID 1000 mA and S 1000 mA/V make ID_A and S_AV exactly 1, so Ra = -1 Ω
     // meets Ra · S = -1 without rounding.
     DesignCase{"DrainBootstrapDenominatorZero", Design::Drain,
                Typed{.Ugs = 3, .ID = 1000, .op = 2, .S = 1000, .resistor = 1000},
-               {{"Ra", " -1|Ω"}, {"Rg", "---|Ω"}, {"rausg", "---|Ω"}}, {{"Ra", -1}}, {"Rg_Ohm", "rausg"}},
+               {{"Ra", " -1|Ω"}, {"Rg", "---|Ω"}, {"rausg", "---|Ω"}}, {{"Ra", -1}}, {"Rg_Ohm", "rausg"},
+               {"Ra"}},
     DesignCase{"DrainSourceBelowUgs", Design::Drain, Typed{.op = 2, .resistor = 1000},
-               {{"Ra", "-500|Ω"}}, {{"Ra", -500}}, {}},
+               {{"Ra", "-500|Ω"}}, {{"Ra", -500}}, {},
+               {"Ra", "Rg_Ohm"}},
     DesignCase{"DrainNegativeFgu", Design::Drain, Typed{.fgu = -20, .resistor = 1000}, {}, {}, {"Cs", "Ck"}},
     DesignCase{"DrainNegativeS", Design::Drain, Typed{.S = -3.5f, .resistor = 1000},
                {{"Ra", " 3.5|kΩ"}}, {}, {"Rg_Ohm", "rausg"}},
-    DesignCase{"DrainNoGateVoltage", Design::Drain, Typed{.Ugs = 0, .resistor = 1000}, {}, {}, {"Cs"}},
+    DesignCase{"DrainNoGateVoltage", Design::Drain, Typed{.Ugs = 0, .resistor = 1000}, {}, {}, {"Cs"},
+               {"Rs"}},
 
     DesignCase{"DrainDividerGateAtZero", Design::DrainDivider, Typed{.Ugs = 3, .op = 3, .resistor = 1000},
                {{"UG0", " 0.0"}, {"RatioR1Rg", "-.--"}, {"Rg", "---|kΩ"}, {"R1", "---|kΩ"}}, {},
                {"RatioR1Rg", "Rg_Ohm", "R1"}},
     DesignCase{"DrainDividerGateAtSupply", Design::DrainDivider, Typed{.op = 23, .resistor = 1000},
-               {{"RatioR1Rg", "0.00"}, {"Rg", "---|kΩ"}}, {{"RatioR1Rg", 0}}, {"Rg_Ohm", "R1"}},
+               {{"RatioR1Rg", "0.00"}, {"Rg", "---|kΩ"}}, {{"RatioR1Rg", 0}}, {"Rg_Ohm", "R1"},
+               {"US0"}},
     DesignCase{"DrainDividerNegativeS", Design::DrainDivider, Typed{.S = -3.5f, .resistor = 1000}, {}, {}, {"rausg"}},
     DesignCase{"DrainDividerNegativeFgu", Design::DrainDivider, Typed{.fgu = -20, .resistor = 1000}, {}, {}, {"Ck"}},
     DesignCase{"Circuit8GateAtZero", Design::DrainEnhancement, Typed{.op = -3, .resistor = 1000}, {}, {},
-               {"RatioR1Rg", "Rg_Ohm", "R1"}},
+               {"RatioR1Rg", "Rg_Ohm", "R1"},
+               {"Ra", "US0"}},
 
     DesignCase{"GateNegativeFgu", Design::Gate, Typed{.op = 10, .fgu = -20, .resistor = 1000}, {}, {}, {"Cg", "Ck"}},
     DesignCase{"GateNegativeS", Design::Gate, Typed{.op = 10, .S = -3.5f, .resistor = 1000},
                {{"reing", "---|Ω"}, {"rausg", " 3.0|kΩ"}}, {}, {"reing_Ohm", "Ck", "vu"}},
     DesignCase{"GateRaCancelsRds", Design::Gate,
                Typed{.UB = -19996, .ID = 1000, .op = 1, .resistor = 1000},
-               {{"Ra", " -20|kΩ"}, {"rausg", "---|Ω"}}, {{"Ra", -20000}}, {"rausg", "vu"}},
+               {{"Ra", " -20|kΩ"}, {"rausg", "---|Ω"}}, {{"Ra", -20000}}, {"rausg", "vu"},
+               {"Ra", "UD0", "US0"}},
     DesignCase{"GateRsCancelsReciprocalS", Design::Gate,
                Typed{.Ugs = -1, .ID = 1000, .op = 10, .S = 1000, .resistor = 1000},
-               {{"Rs", "  -1|Ω"}}, {{"Rs", -1}}, {"reing_Ohm", "Ck"}},
+               {{"Rs", "  -1|Ω"}}, {{"Rs", -1}}, {"reing_Ohm", "Ck"},
+               {"Rs", "US0"}},
     DesignCase{"GateDrainSourceAboveSupply", Design::Gate, Typed{.op = 30, .resistor = 1000},
-               {{"Ra", "-6.5|kΩ"}}, {{"Ra", -6500}}, {}},
-    DesignCase{"GateZeroRg", Design::Gate, Typed{.op = 10, .resistor = 0}, {}, {}, {"Cg"}},
+               {{"Ra", "-6.5|kΩ"}}, {{"Ra", -6500}}, {},
+               {"Ra", "UD0", "rausg"}},
+    DesignCase{"GateZeroRg", Design::Gate, Typed{.op = 10, .resistor = 0}, {}, {}, {"Cg"},
+               {"Rg_Ohm"}},
 
     DesignCase{"GateDividerGateAtZero", Design::GateDivider, Typed{.Ugs = 6, .URs = 6, .resistor = 1000},
                {{"UG0", " 0.0"}, {"R1", "---|kΩ"}, {"Cg", "-.--|nF"}}, {}, {"R1", "RgParR1", "Cg"}},
     DesignCase{"GateDividerNoVoltageAcrossR1", Design::GateDivider,
                Typed{.Ugs = 2, .URs = 22, .resistor = 1000},
-               {{"UR1", " 0.0"}, {"R1", "  0|kΩ"}}, {{"R1", 0}, {"RgParR1", 0}}, {"Cg"}},
+               {{"UR1", " 0.0"}, {"R1", "  0|kΩ"}}, {{"R1", 0}, {"RgParR1", 0}}, {"Cg"},
+               {"R1", "Ra", "RgParR1", "UD0", "US0", "rausg"}},
     DesignCase{"GateDividerGateAboveSupply", Design::GateDivider,
                Typed{.Ugs = 2, .URs = 42, .op = 1, .resistor = 1000},
-               {{"UR1", " -20"}, {"R1", "-500|kΩ"}}, {{"R1", -500000}, {"RgParR1", -1000000}}, {"Cg"}},
+               {{"UR1", " -20"}, {"R1", "-500|kΩ"}}, {{"R1", -500000}, {"RgParR1", -1000000}}, {"Cg"},
+               {"R1", "Ra", "RgParR1", "UD0", "UG0", "US0", "rausg"}},
     DesignCase{"GateDividerNegativeS", Design::GateDivider, Typed{.Ugs = 2, .URs = 6, .S = -3.5f, .resistor = 1000},
                {}, {}, {"reing_Ohm", "Ck", "vu"}},
     DesignCase{"GateDividerNegativeFgu", Design::GateDivider, Typed{.Ugs = 2, .URs = 6, .fgu = -20, .resistor = 1000},
@@ -294,10 +330,12 @@ INSTANTIATE_TEST_SUITE_P(BadDesigns, SolvedDesign, ::testing::Values(
                Typed{.Ugs = 2, .S = 25, .fgu = -20, .resistor = 500}, {}, {}, {"Ck"}},
 
     DesignCase{"GateEnhancementGateAtZero", Design::GateEnhancement, Typed{.Ugs = 2, .URs = -2, .S = 25, .resistor = 1000},
-               {{"UG0", " 0.0"}}, {}, {"R1", "RgParR1", "Cg"}},
+               {{"UG0", " 0.0"}}, {}, {"R1", "RgParR1", "Cg"},
+               {"Rs", "US0"}},
     DesignCase{"GateEnhancementNoVoltageAcrossR1", Design::GateEnhancement,
                Typed{.Ugs = 2, .URs = 18, .S = 25, .resistor = 1000},
-               {{"UR1", " 0.0"}}, {{"R1", 0}}, {"Cg"}},
+               {{"UR1", " 0.0"}}, {{"R1", 0}}, {"Cg"},
+               {"R1", "RgParR1"}},
     DesignCase{"GateEnhancementNegativeS", Design::GateEnhancement, Typed{.Ugs = 2, .URs = 2, .S = -25, .resistor = 1000},
                {}, {}, {"reing_Ohm", "Ck", "vu"}},
     DesignCase{"GateEnhancementNegativeFgu", Design::GateEnhancement,

@@ -69,8 +69,8 @@ TEST(FinishedDesign, ConfirmedAndSolvedDesignsAreKeptWithTheirCircuitChannelVari
         {"circuit 5, divider, P-channel", {5, 1, Design::DrainDivider, With("p")}, true, true},
         {"circuit 3, divider", {3, 1, Design::GateDivider, With("n", 20, 6)}, true, true},
         // URs below Ugs puts the gate below ground: the calculator shows a
-        // negative R1, no circuit can be built from it.
-        {"circuit 3, divider, negative R1", {3, 1, Design::GateDivider, With("n", 20, 2)}, true, false},
+        // negative R1 and says there is no meaningful solution.
+        {"circuit 3, divider, negative R1", {3, 1, Design::GateDivider, With("n", 20, 2)}, false, false},
         {"circuit 9, P-channel", {9, 0, Design::GateEnhancement, With("p", 20, 2, 25)}, true, true},
         {"circuit 8", {8, 0, Design::DrainEnhancement, With("n", 20, 0, 25)}, true, true},
         {"negative fgu: no meaningful solution", {1, 0, Design::Source, With("n", -20)}, false, false},
@@ -169,7 +169,7 @@ TEST(FinishedDesign, TheNextConfirmedDesignReplacesIt) {
         {"a second circuit", kWorkedExample.Keys() + "j<Enter>" + second.Keys() + "j", kWorkedExample, second, true},
         {"a meaningless design after a sound one", kWorkedExample.Keys() + "j<Enter>" + meaningless.Keys() + "j",
          kWorkedExample, meaningless, false},
-        {"a sound design after a meaningless one", meaningless.Keys() + "jx<Enter>" + kWorkedExample.Keys() + "j",
+        {"a sound design after a meaningless one", meaningless.Keys() + "j<Enter>" + kWorkedExample.Keys() + "j",
          meaningless, kWorkedExample, true},
     };
     for (const auto& c : cases) {

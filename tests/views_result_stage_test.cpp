@@ -12,8 +12,10 @@
 #include "app/shell.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/wait_for_key.h"
+#include "support/circuit_run.h"
 #include "support/probe.h"
 #include "support/text_probe.h"
+#include "support/typed_design.h"
 #include "support/views_fixture.h"
 #include "ui/frame.h"
 #include "ui/program.h"
@@ -85,6 +87,31 @@ TEST(ResultStage, EndsOnlyWithTheLineInputAfterAKeyIsWaiting) {
     StageRun run("ox<wait 3>5<Enter>");
     EXPECT_EQ(run.Run(), ScreenId::MainMenu);
     EXPECT_GE(run.backend.Now(), 3.0);
+}
+
+// The last line input after each design's views: its "?" and what is
+// typed stand inside the frame, in the right-hand column, where they can
+// be seen; the frame stays as it was.
+TEST(ResultStage, TheLastLineInputStaysInsideTheFrame) {
+    const Rect inside{428, 157, 638, 462};
+    for (const CircuitExample& example : CircuitExamples()) {
+        const std::string design = KeysOf(example.design, example.typed) + "jox";
+        CircuitRun waiting(example.circuit, "n", design, example.variant);
+        CircuitRun typed(example.circuit, "n", design + "12345678", example.variant);
+        EXPECT_EQ(waiting.Run(), std::nullopt) << example.name;
+        EXPECT_EQ(typed.Run(), std::nullopt) << example.name;
+        int shown = 0, outside = 0;
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
+                if (waiting.px().At(x, y) == typed.px().At(x, y)) continue;
+                ++shown;
+                if (!inside.Contains(x, y) && outside++ == 0)
+                    ADD_FAILURE() << example.name << ": (" << x << ", " << y << ") outside";
+            }
+        EXPECT_EQ(outside, 0) << example.name;
+        // "?" and eight digits, each cell with ink of its own.
+        EXPECT_GT(shown, 9 * 10) << example.name << ": what is typed cannot be seen";
+    }
 }
 
 TEST(ResultStage, DrawsTheVersionMarkWhichTheAfterViewsMenuLeavesStanding) {
@@ -183,6 +210,18 @@ TEST(NewCalculation, F10InTheMainMenuReopensForTheChannelOfTheDesign) {
     // The main menu's notes keys do not follow into the circuit screen.
     EXPECT_FALSE(run.program.platform.TrapArmed(TrapKey::F1));
     EXPECT_FALSE(run.program.platform.TrapArmed(TrapKey::F2));
+}
+
+// F10 on an open notes panel closes it and starts at once: no further key
+// is needed, and none is used up.
+TEST(NewCalculation, F10OnOpenNotesClosesThemAndStarts) {
+    for (const char* notes : {"<F1>", "<F2>", "<F1><F2>"}) {
+        StageRun run(std::string("<Enter>") + notes + "<F10>x");
+        EXPECT_EQ(run.Run(), ScreenId::MainMenu) << notes;
+        EXPECT_EQ(TransferOf([&] { RunScreen(ScreenId::MainMenu, run.program); }), ScreenId::CircuitScreen) << notes;
+        EXPECT_EQ(run.program.platform.ReadKey(), "x") << notes << ": the key after F10 is still waiting";
+        EXPECT_FALSE(run.program.platform.TrapArmed(TrapKey::F1)) << notes;
+    }
 }
 
 TEST(NewCalculation, KeepsTheChannelOfTheCircuitOpenedLast) {

@@ -91,16 +91,32 @@ std::optional<Notes> NotesOfKey(const Key& k) {
     return std::nullopt;
 }
 
+// The key that ends a panel's wait, or nothing for a new calculation
+// caught meanwhile: that closes the notes too, and its handler runs once
+// this one has returned.
+std::optional<Key> WaitForNotesKey(Platform& platform) {
+    for (;;) {
+        // Looked at before it is taken: a key typed after F10 is not the
+        // panel's.
+        const bool waiting = platform.KeyWaiting();
+        if (platform.TrapCaught(TrapKey::F10)) return std::nullopt;
+        if (waiting) return platform.ReadKey();
+        platform.Wait(kKeyPollPause);
+    }
+}
+
 // Shows a notes panel and waits for a key. The other notes key switches
 // to its panel; any other key, the same notes key included, closes it.
-// The closing key is used up.
+// The closing key is used up; F10 closes it and is not.
 void ShowNotes(Program& p, Notes first) {
     // While a panel waits, the notes keys arrive as keys: the other one
     // switches panels instead of queueing behind this one.
     const ScopedTrapsDisarmed notes_keys(p.platform, {TrapKey::F1, TrapKey::F2});
     for (Notes shown = first;;) {
         DrawNotes(p, shown);
-        const std::optional<Notes> next = NotesOfKey(WaitForKey(p.platform));
+        const std::optional<Key> key = WaitForNotesKey(p.platform);
+        if (!key) break;
+        const std::optional<Notes> next = NotesOfKey(*key);
         if (!next || *next == shown) break;
         shown = *next;
     }

@@ -1,8 +1,12 @@
 #include "calculator/field_entry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <iterator>
+#include <optional>
 
+#include "base/cp437.h"
 #include "design/entry.h"
 #include "design/picture_format.h"
 #include "calculator/entry_frame.h"
@@ -137,6 +141,38 @@ void Print(Program& p, Cell cell, std::string_view utf8) {
 // The suggestion fields: UD0 (source circuits), US0 (drain), UDS (gate).
 bool IsSuggestionField(GivenField field) { return RowOf(field).suggestion != nullptr; }
 
+// The sign the entry shows before the typed value: the label's, or the
+// channel's before a signed suggestion; none for the other fields.
+std::optional<char> ShownSign(const EntrySetting& s, const FieldLook& look) {
+    if (look.labelSign != None) return SignOf(s, look.labelSign);
+    if (look.signedRedisplay) return Sign(s);
+    return std::nullopt;
+}
+
+// The typed value; a sign typed that repeats the one shown says the same
+// as none ("UGS=-" and "-3" is 3, not -3).
+float TypedValue(const LineInputResult& typed, std::optional<char> shown) {
+    const bool repeated = shown && !typed.text.empty() && typed.text.front() == *shown;
+    return repeated ? std::fabs(typed.value) : typed.value;
+}
+
+int CellCount(std::string_view utf8) { return static_cast<int>(Cp437FromUtf8(utf8).size()); }
+
+// The most characters a value may be typed with: the echo stays within
+// the field's cells (those of its label, which end left of the frame), and
+// so does the value printed again under it, whose picture grows with the
+// digits typed ("####Hz" of 99999 is "99999Hz").
+int TypedLimit(const FieldLayout& layout, bool prompt) {
+    const int last = layout.labelCell.column + CellCount(layout.label) - 1;
+    int limit = last - (layout.inputCell.column + (prompt ? 1 : 0)) + 1;
+    for (; limit > 1; --limit) {
+        const float widest = std::pow(10.0f, static_cast<float>(limit)) - 1.0f;
+        const int end = layout.redisplayCell.column + CellCount(FormatPicture(widest, layout.redisplayPicture)) - 1;
+        if (end <= last) break;
+    }
+    return std::max(limit, 1);
+}
+
 EntrySetting EntrySettingOf(const Program& p) {
     return {p.learner.circuitNumber, p.learner.variant, PolarityOf(p.learner.channel)};
 }
@@ -180,6 +216,7 @@ bool EnterField(Program& p, GivenField field) {
     const EntrySetting s = EntrySettingOf(p);
     const FieldLayout layout = FieldLayoutOf(s, field);
     const bool suggestion = IsSuggestionField(field);
+    const std::optional<char> shownSign = ShownSign(s, LookOf(s, RowOf(field)));
     Print(p, layout.labelCell, layout.label);
     float value = 0;
     if (suggestion) {
@@ -187,10 +224,14 @@ bool EnterField(Program& p, GivenField field) {
         const float offered = SuggestionOf(s, field, p.learner.record);
         Print(p, layout.redisplayCell, FormatPicture(offered, layout.redisplayPicture));
         // No "?": the suggestion stays visible while the learner types.
-        value = ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column, {.prompt = false}).value;
+        value = TypedValue(ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column,
+                                      {.prompt = false, .max_chars = TypedLimit(layout, false)}),
+                           shownSign);
         if (value == 0) value = offered;
     } else {
-        value = ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column).value;
+        value = TypedValue(ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column,
+                                      {.max_chars = TypedLimit(layout, true)}),
+                           shownSign);
         if (value == 0) {
             p.learner.record.*RowOf(field).member = value;
             return false;

@@ -2,7 +2,6 @@
 
 #include "calculator/design_forms.h"
 #include "calculator/value_entry.h"
-#include "platform/wait_for_key.h"
 #include "ui/program.h"
 #include "views/result_stage.h"
 
@@ -28,9 +27,6 @@ ScreenId RunCircuitCalculation(Program& p) {
                                       .pChannel = p.learner.channel == Channel::P,
                                       .meaningful = p.learner.designMeaningful,
                                       .record = p.learner.record};
-    // A design without a meaningful solution says so in the key line,
-    // which the result menu takes over: the message stays until a key.
-    if (!p.learner.designMeaningful) WaitForKey(p.platform);
     return RunResultStage(p, kHintPanel);
 }
 

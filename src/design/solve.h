@@ -9,7 +9,10 @@
 // below zero (a cut-off frequency below zero, say) or when it needs a
 // transconductance at or below zero. Such a result is NaN in the record,
 // its text is the picture's placeholder and its name is in `undefined`.
-// Negative resistances and voltages stay as they come out.
+// Negative resistances and voltages stay as they come out; a resistance
+// at or below zero or an operating point outside 0 … UB still leaves the
+// design without a meaningful solution, and SolveDesign names it in
+// `implausible`.
 
 #include <string>
 #include <string_view>
@@ -31,12 +34,14 @@ struct SolutionTexts {
 struct Solution {
     DesignRecord record;
     SolutionTexts texts;
-    std::vector<std::string_view> undefined;  // as DesignValueFields() names them
+    std::vector<std::string_view> undefined;    // as DesignValueFields() names them
+    std::vector<std::string_view> implausible;  // defined, but plainly wrong
 
-    bool Meaningful() const { return undefined.empty(); }
+    bool Meaningful() const { return undefined.empty() && implausible.empty(); }
 };
 
-// The result operation of a design, one of those below.
+// The result operation of a design, one of those below, with its
+// implausible results named.
 Solution SolveDesign(Design design, const DesignRecord& record);
 
 // Circuits 1 and 4.

@@ -13,7 +13,7 @@ float FollowerOutput(const DesignRecord& r, float S_AV) { return ParallelRecipro
 }  // namespace
 
 Solution SolveDrainCircuit(const DesignRecord& record) {
-    Solution solution{record, {}, {}};
+    Solution solution{record, {}, {}, {}};
     DesignRecord& r = solution.record;
     const float S_AV = Transconductance(r.S_AV);
     r.URa = r.US0 - r.Ugs;
@@ -39,7 +39,7 @@ Solution SolveDrainCircuit(const DesignRecord& record) {
 }
 
 Solution SolveDrainDividerCircuit(const DesignRecord& record) {
-    Solution solution{record, {}, {}};
+    Solution solution{record, {}, {}, {}};
     DesignRecord& r = solution.record;
     const float S_AV = Transconductance(r.S_AV);
     r.Ra = Quotient(r.US0, r.ID_A);

@@ -6,7 +6,7 @@ namespace kanalsim {
 using namespace solve;
 
 Solution SolveSourceEnhancementCircuit(const DesignRecord& record) {
-    Solution solution{record, {}, {}};
+    Solution solution{record, {}, {}, {}};
     DesignRecord& r = solution.record;
     const float S_AV = Transconductance(r.S_AV);
     r.URa = r.UB - r.UD0;

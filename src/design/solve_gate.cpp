@@ -5,7 +5,7 @@ namespace kanalsim {
 using namespace solve;
 
 Solution SolveGateCircuit(const DesignRecord& record) {
-    Solution solution{record, {}, {}};
+    Solution solution{record, {}, {}, {}};
     DesignRecord& r = solution.record;
     r.URa = (r.UB - r.UDS) - r.Ugs;
     r.Ra = Quotient(r.URa, r.ID_A);

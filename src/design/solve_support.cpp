@@ -40,7 +40,7 @@ void SolveGateTail(Solution& solution, std::span<const ValueRange> ckScheme) {
 }
 
 Solution SolveGateDivider(const DesignRecord& record, bool enhancement, std::span<const ValueRange> ckScheme) {
-    Solution solution{record, {}, {}};
+    Solution solution{record, {}, {}, {}};
     DesignRecord& r = solution.record;
     r.UD0 = r.URs + r.UDS;
     r.URa = r.UB - r.UD0;

@@ -31,6 +31,10 @@ void Platform::DisarmTrap(TrapKey key) {
     std::erase(pending_, key);
 }
 
+bool Platform::TrapCaught(TrapKey key) const {
+    return std::find(pending_.begin(), pending_.end(), key) != pending_.end();
+}
+
 void Platform::SetTrapHandler(TrapKey key, std::function<void()> handler) {
     trap(key).handler = std::move(handler);
 }

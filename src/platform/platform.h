@@ -86,6 +86,8 @@ public:
     void ArmTrap(TrapKey key);
     void DisarmTrap(TrapKey key);
     bool TrapArmed(TrapKey key) const { return trap(key).armed; }
+    // Caught and not yet served (a handler running holds it until it ends).
+    bool TrapCaught(TrapKey key) const;
     void SetTrapHandler(TrapKey key, std::function<void()> handler);
     // A serve point between two drawing steps (for traps that must act at
     // once, such as a new calculation).

@@ -121,13 +121,17 @@ void PlayToneCue(Program& p) {
     }
 }
 
+// Inside the panel, below its top line: a design without meaning may put
+// a point anywhere, and none may land outside the panel.
+bool InPanel(float y) { return std::isfinite(y) && ToPixel(y) > kPanel.top && ToPixel(y) <= kPanel.bottom; }
+
 void DrawFrequencyResponse(Program& p, FrequencyVariant variant) {
     const ColourScheme& c = p.colours;
     // The swing the oscillogram beside it shows.
     const float maxU2pp = variant == FrequencyVariant::Drain ? DrainMaxU2pp(p.learner.record) : SourceMaxU2pp(p.learner.record);
     for (const FrequencyPoint& point : FrequencyResponsePoints(variant, p.learner.record, maxU2pp, ScaleOf(p.learner.record.UB).gridStep)) {
-        if (std::isfinite(point.amplitudeY)) p.screen.SetPoint(point.x, point.amplitudeY, c.fgLightGreen);
-        if (std::isfinite(point.phaseY)) p.screen.SetPoint(point.x, point.phaseY, c.fgYellow);
+        if (InPanel(point.amplitudeY)) p.screen.SetPoint(point.x, point.amplitudeY, c.fgLightGreen);
+        if (InPanel(point.phaseY)) p.screen.SetPoint(point.x, point.phaseY, c.fgYellow);
         p.platform.ServeTraps();
     }
     PlayToneCue(p);

@@ -54,21 +54,33 @@ constexpr int kGateSourceNameX = 613;  // "US0" of the gate circuits
 
 bool Defined(float v) { return std::isfinite(v); }
 
-// A plot point; undefined coordinates (vu = 0, say) set none.
+// Rows from `top` to `top + height - 1` lie in the panel. A design
+// without meaning can put a level or a trace anywhere: what would leave
+// the panel is not drawn, so nothing lands on the schematic or the worked
+// solution. (A drain circuit's u1 runs below or above the plot, inside.)
+bool InPanel(float top, int height = 1) {
+    return Defined(top) && ToPixel(top) >= kPanel.top && ToPixel(top) + height - 1 <= kPanel.bottom;
+}
+
+constexpr int kLabelHeight = 8;
+
+// A plot point; undefined coordinates (vu = 0, say) and points off the
+// panel set none.
 void PlotPoint(Program& p, float x, float y, int colour) {
-    if (Defined(x) && Defined(y)) p.screen.SetPoint(x, y, colour);
+    if (Defined(x) && InPanel(y)) p.screen.SetPoint(x, y, colour);
 }
 
-// A level line across the plot, left out when the level is undefined.
+// A level line across the plot, left out when the level is undefined or
+// off the panel.
 void DrawLevel(Program& p, float y, int right, int colour) {
-    if (Defined(y)) p.screen.Line(kPlotLeft, y, static_cast<float>(right), y, colour);
+    if (InPanel(y)) p.screen.Line(kPlotLeft, y, static_cast<float>(right), y, colour);
 }
 
-// A text at a y computed from a voltage: rounded to the nearest pixel, and
-// left out when the position is undefined.
-void DrawTextAtLevel(Program& p, float y, int x, int colour, std::string_view text) {
-    if (!Defined(y)) return;
-    DrawText(p, {ToPixel(y), x, Label, 1, text}, colour);
+// A level's text, dy from the level, rounded to the nearest pixel; left
+// out with its level, and where it would leave the panel.
+void DrawTextAtLevel(Program& p, float level, float dy, int x, int colour, std::string_view text) {
+    if (!InPanel(level) || !InPanel(level + dy, kLabelHeight)) return;
+    DrawText(p, {ToPixel(level + dy), x, Label, 1, text}, colour);
 }
 
 // 286 − PxPerVolt · U.
@@ -149,7 +161,7 @@ float InputTrace(float level, float d, float vu, int gain) {
 float DrawDrainLevel(Program& p, const VoltScale& scale) {
     const float yD = LevelOf(scale, p.learner.record.UD0);
     DrawLevel(p, yD, kLevelRight, p.colours.fgBlue);
-    DrawTextAtLevel(p, yD - 8.0f, kLevelTextX, p.colours.fgBlue, "UD0=" + p.learner.record.UD0Text + "V");
+    DrawTextAtLevel(p, yD, -8.0f, kLevelTextX, p.colours.fgBlue, "UD0=" + p.learner.record.UD0Text + "V");
     return yD;
 }
 
@@ -167,8 +179,8 @@ constexpr LevelLabels kGateSourceLabels{"US0", -8, kGateSourceNameX, 2};
 // The level's value in "##.#", without sign.
 void DrawLevelLabels(Program& p, float y, float volts, const LevelLabels& at) {
     const int ink = p.colours.fgDarkGrey;
-    DrawTextAtLevel(p, y + at.nameDy, at.nameX, ink, at.name);
-    DrawTextAtLevel(p, y + at.valueDy, kLevelValueX, ink, FormatPicture(volts, "##.#") + "V");
+    DrawTextAtLevel(p, y, at.nameDy, at.nameX, ink, at.name);
+    DrawTextAtLevel(p, y, at.valueDy, kLevelValueX, ink, FormatPicture(volts, "##.#") + "V");
 }
 
 float Swing(float swing, float a, float b) {
@@ -279,7 +291,7 @@ void DrawDrainOscillogram(Program& p) {
         return std::pair{yS + d, yG + d};
     });
 
-    DrawTextAtLevel(p, yS - 8.0f, kLevelTextX, c.fgBlue, "US0=" + r.US0Text + "V");
+    DrawTextAtLevel(p, yS, -8.0f, kLevelTextX, c.fgBlue, "US0=" + r.US0Text + "V");
     DrawLevelLabels(p, yG, r.UG0, kDrainGateLabels);
 }
 

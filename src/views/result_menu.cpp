@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/wait_for_key.h"
 #include "ui/frame.h"
 #include "ui/program.h"
 #include "ui/prompt.h"
@@ -29,6 +30,10 @@ constexpr ScreenText kAfterViewsLegend[] = {
 };
 
 constexpr ScreenText kPrompt{kLegendY, 73, Menu, 1, "?", &ColourScheme::hintColour};
+
+// The bar left of the version mark, where a message may stand before the
+// result menu's legend.
+constexpr Rect kResultMenuLegendArea{1, frame::kBottomBar.top, frame::kVersionMarkX - 1, frame::kBottomBar.bottom};
 
 // The after-views legend leaves the bar right of it (the version mark) alone.
 constexpr Rect kAfterViewsLegendArea{1, frame::kBottomBar.top, 550, frame::kBottomBar.bottom};
@@ -61,6 +66,13 @@ Key BlinkKeyLoop(Program& p) {
 Key ShowResultMenu(Program& p) {
     p.platform.Beep();
     p.platform.ArmTrap(TrapKey::F10);
+    if (!p.learner.designMeaningful) {
+        // The message in the bar is read first; F10 already acts, and the
+        // key that ends the reading is the menu's own.
+        InstallNewCalculation(p);
+        while (!p.platform.KeyWaiting()) p.platform.Wait(kKeyPollPause);
+        FillRect(p.screen, kResultMenuLegendArea, p.colours.bgLightGrey);
+    }
     DrawTexts(p, kResultMenuLegend);
     InstallNewCalculation(p);
     return BlinkKeyLoop(p);

@@ -20,7 +20,9 @@ struct Program;
 
 // Beeps, arms F10, draws the legend over the bottom bar as the worked
 // solution left it, installs the new calculation and runs the key loop.
-// Returns the key; F10 never comes back.
+// After a design without a meaningful solution the bar's message stays
+// until a key is waiting (F10 acts meanwhile); then the legend replaces
+// it and that key is the menu's. Returns the key; F10 never comes back.
 Key ShowResultMenu(Program& program);
 // Clears x 1 to 550 of the bottom bar, draws its legend, installs the new
 // calculation again and runs the key loop; returns the key.

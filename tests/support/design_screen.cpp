@@ -135,6 +135,10 @@ void ExpectMeaninglessShown(const BadDesign& bad) {
     std::sort(undefined.begin(), undefined.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(undefined, expected) << d.name;
+    std::vector<std::string_view> implausible = solution.implausible, expectedImplausible = bad.implausible;
+    std::sort(implausible.begin(), implausible.end());
+    std::sort(expectedImplausible.begin(), expectedImplausible.end());
+    EXPECT_EQ(implausible, expectedImplausible) << d.name;
     const std::vector<FilledText> fill = FillOf(d.design, solution);
     for (const Place& p : bad.shown) EXPECT_EQ(TextAt(fill, p.y, p.x), p.text) << d.name;
     for (const FilledText& t : fill) {
@@ -145,7 +149,7 @@ void ExpectMeaninglessShown(const BadDesign& bad) {
     }
     EXPECT_TRUE(ShowsSolution(run, fill)) << d.name;
     EXPECT_TRUE(RecordIsTheTypedOne(run.record(), solution.record)) << d.name;
-    EXPECT_TRUE(ShowsNoSolutionMessage(run, !expected.empty())) << d.name;
+    EXPECT_TRUE(ShowsNoSolutionMessage(run, !expected.empty() || !expectedImplausible.empty())) << d.name;
 }
 
 }  // namespace kanalsim

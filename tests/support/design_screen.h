@@ -70,11 +70,13 @@ struct BadDesign {
     ScreenDesign design;
     std::vector<std::string_view> undefined;
     std::vector<Place> shown;
+    std::vector<std::string_view> implausible = {};  // defined, but plainly wrong
 };
 
-// The undefined results as listed, the places as listed, no "nan" or
-// "inf" anywhere, the solution on the screen, the record, and the message
-// exactly when a result is undefined.
+// The undefined and the implausible results as listed, the places as
+// listed, no "nan" or "inf" anywhere, the solution on the screen, the
+// record, and the message exactly when a result is undefined or
+// implausible.
 void ExpectMeaninglessShown(const BadDesign& bad);
 
 // The kanalsim binary, headless, from the main menu through the overview

@@ -8,7 +8,10 @@ std::string TourCase::Name() const {
 
 std::string TourCase::Keys() const {
     Typed typed;
-    if (design == Design::GateDivider || design == Design::GateEnhancement) typed.URs = 2;
+    // The gate above ground: UG0 = URs - Ugs (junction and depletion
+    // type), URs + Ugs (enhancement type).
+    if (design == Design::GateDivider) typed.URs = 6;
+    if (design == Design::GateEnhancement) typed.URs = 2;
     if (design == Design::SourceEnhancement || design == Design::DrainEnhancement || design == Design::GateEnhancement) typed.S = 25;
     typed.polarity = channel;
     return std::string("s") + channel + (variant ? "<Right>" : "") + std::to_string(circuit) + KeysOf(design, typed) +

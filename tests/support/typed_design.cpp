@@ -39,16 +39,11 @@ DesignRecord Enter(Design design, const Typed& t, DesignRecord record) {
     return record;
 }
 
-namespace {
-
-// As a learner types it: "20", "3.5", "-3".
 std::string Number(float value) {
     std::ostringstream out;
     out << value;
     return out.str();
 }
-
-}  // namespace
 
 std::string KeysOf(Design design, const Typed& t) {
     const std::string op = t.op == 0 ? "" : Number(t.op);

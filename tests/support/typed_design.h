@@ -29,6 +29,9 @@ bool IsGate(Design design);
 // take them.
 DesignRecord Enter(Design design, const Typed& typed, DesignRecord record = {});
 
+// A value as a learner types it: "20", "3.5", "-3".
+std::string Number(float value);
+
 // The keys that type the design into its circuit screen, field by field,
 // Enter alone in the operating point when it is 0.
 std::string KeysOf(Design design, const Typed& typed);
