@@ -4,36 +4,24 @@
 // keyboard's key, once.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert');
 const {
-  headlessPicture, launchChromium, serveSite, waitForFirstFrame, waitInPage, prompt, canvasMatches, assertMatch,
-  typeScript, fields, displayed, assertLargest4by3, assertSharp,
+  headlessPicture, waitForFirstFrame, waitInPage, prompt, canvasMatches, assertMatch, typeScript,
+  fields, displayed, assertLargest4by3, assertSharp, useSiteAndChromium,
 } = require('./support');
 
-let server;
-let base;
-let browser;
-
-before(async () => {
-  ({ server, base } = await serveSite());
-  browser = await launchChromium();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
+const shared = useSiteAndChromium();
 
 const tablet = (width, height) => ({ viewport: { width, height }, hasTouch: true, isMobile: true });
 
 async function openOn(options) {
-  const context = await browser.newContext(options);
+  const context = await shared.browser.newContext(options);
   const page = await context.newPage();
   const problems = [];
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-  await page.goto(base);
+  await page.goto(shared.base);
   await waitForFirstFrame(page);
   return { context, page, problems };
 }

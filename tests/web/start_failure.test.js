@@ -2,26 +2,16 @@
 // failed and what to do, in the served site and in the one file.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { site, oneFile, oneFileUrl, tmp, launchChromium, serveSite, waitInPage } = require('./support');
+const {
+  site, oneFile, oneFileUrl, tmp, waitInPage, useSiteAndChromium,
+} = require('./support');
 
-let server;
-let base;
-let browser;
-
-before(async () => {
-  ({ server, base } = await serveSite());
-  browser = await launchChromium();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
+const shared = useSiteAndChromium();
 
 // The one file with its program cut in half, as an interrupted download leaves it.
 function damagedOneFile() {
@@ -54,18 +44,18 @@ const drawingThrows = () => {
 const failures = [
   { what: 'the served site opened from disk', url: () => pathToFileURL(path.join(site, 'index.html')).href,
     says: [/nicht aus einer Datei/, /kanalsim\.html öffnen/, /Webserver/] },
-  { what: 'kanalsim.wasm damaged', url: () => base,
+  { what: 'kanalsim.wasm damaged', url: () => shared.base,
     route: ['**/kanalsim.wasm', () => ({ status: 200, contentType: 'application/wasm', body: wasm().subarray(0, 5000) })],
     says: [/beschädigt oder unvollständig/, /Dateien der Seite neu kopieren/] },
-  { what: 'kanalsim.wasm not on the server', url: () => base,
+  { what: 'kanalsim.wasm not on the server', url: () => shared.base,
     route: ['**/kanalsim.wasm', () => ({ status: 404, body: '' })],
     says: [/kanalsim\.wasm\) ließ sich nicht laden \(HTTP 404\)/, /neben index\.html/] },
-  { what: 'kanalsim.js not on the server', url: () => base,
+  { what: 'kanalsim.js not on the server', url: () => shared.base,
     route: ['**/kanalsim.js', () => ({ status: 404, body: '' })],
     says: [/\(kanalsim\.js\) fehlt/, /kanalsim\.html öffnen/] },
-  { what: 'a website that forbids WebAssembly', url: () => base, route: [(u) => u.pathname === '/', ownScriptsOnly],
+  { what: 'a website that forbids WebAssembly', url: () => shared.base, route: [(u) => u.pathname === '/', ownScriptsOnly],
     says: [/Website verbietet dieser Seite, WebAssembly auszuführen/, /kanalsim\.html herunterladen/, /wasm-unsafe-eval/] },
-  { what: 'WebAssembly switched off, served', url: () => base, init: noWebAssembly,
+  { what: 'WebAssembly switched off, served', url: () => shared.base, init: noWebAssembly,
     says: [/kein WebAssembly/, /einschalten/] },
   { what: 'WebAssembly switched off, one file', url: () => oneFileUrl, init: noWebAssembly,
     says: [/kein WebAssembly/, /einschalten/] },
@@ -77,7 +67,7 @@ const failures = [
 
 for (const failure of failures) {
   test(`the page says why the program cannot start: ${failure.what}`, async () => {
-    const context = await browser.newContext();
+    const context = await shared.browser.newContext();
     try {
       const page = await context.newPage();
       if (failure.init) await page.addInitScript(failure.init);
@@ -105,7 +95,7 @@ for (const failure of failures) {
 }
 
 test('a running program shows no start message, and an error after its start ends it as before', async () => {
-  const context = await browser.newContext();
+  const context = await shared.browser.newContext();
   try {
     const page = await context.newPage();
     await page.goto(oneFileUrl);
@@ -123,16 +113,16 @@ test('a running program shows no start message, and an error after its start end
 
 test('where no script runs, both pages say why: JavaScript off, or a website that forbids inline scripts', async () => {
   const noScripts = /^kanalsim kann nicht starten Der Browser führt die Skripte dieser Seite nicht aus\. JavaScript für diese Seite einschalten; verbietet es die Website \(etwa eine Lernplattform\), kanalsim\.html herunterladen und von der Festplatte öffnen\.$/;
-  const off = await browser.newContext({ javaScriptEnabled: false });
-  const on = await browser.newContext();
+  const off = await shared.browser.newContext({ javaScriptEnabled: false });
+  const on = await shared.browser.newContext();
   try {
     const cases = [
-      ['JavaScript off, served', off, () => base],
+      ['JavaScript off, served', off, () => shared.base],
       ['JavaScript off, one file', off, () => oneFileUrl],
       ['inline scripts forbidden, one file', on, async (page) => {
         const body = fs.readFileSync(oneFile);
         await page.route('**/kanalsim.html', async (route) => route.fulfill(await ownScriptsOnly(route, body)));
-        return base + 'kanalsim.html';
+        return shared.base + 'kanalsim.html';
       }],
     ];
     for (const [what, context, url] of cases) {

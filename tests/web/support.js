@@ -298,8 +298,25 @@ async function typeScript(page, script, press = (key) => page.keyboard.press(key
 const fields = (values) => values.map((v) => v + '<Enter>').join('');
 const workedExample1 = 'sn1' + fields(['20', '3', '2', '', '3.5', '20', '20', '100']) + 'j';
 
+// The served site and one Chromium, shared by the tests of a file and
+// closed after them; the fields are set once the tests run.
+function useSiteAndChromium() {
+  const { before, after } = require('node:test');
+  const shared = { server: null, base: null, browser: null };
+  before(async () => {
+    ({ server: shared.server, base: shared.base } = await serveSite());
+    shared.browser = await launchChromium();
+  });
+  after(async () => {
+    if (shared.browser) await shared.browser.close();
+    if (shared.server) shared.server.close();
+  });
+  return shared;
+}
+
 module.exports = {
   findOnPath, root, site, oneFile, oneFileUrl, tmp, fileKey, headlessBinary, headlessPicture, launchChromium, serveSite,
+  useSiteAndChromium,
   waitInPage, waitForFirstFrame, prompt, canvasMatches, assertMatch, pressAfter, scriptKeys, typeScript,
   fields, workedExample1, displayed, assertLargest4by3, assertSharp, headlessNetlist,
 };

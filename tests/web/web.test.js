@@ -3,40 +3,28 @@
 // given the same keys.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { PNG } = require('pngjs');
 const {
-  root, oneFileUrl, headlessPicture, launchChromium, serveSite, waitForFirstFrame,
-  prompt, canvasMatches, assertMatch, pressAfter, typeScript, fields, workedExample1, displayed, assertLargest4by3,
-  assertSharp, headlessNetlist,
+  root, oneFileUrl, headlessPicture, waitForFirstFrame, prompt, canvasMatches, assertMatch,
+  pressAfter, typeScript, fields, workedExample1, displayed, assertLargest4by3, assertSharp,
+  headlessNetlist, useSiteAndChromium,
 } = require('./support');
 
-let server;
-let base;
-let browser;
-
-before(async () => {
-  ({ server, base } = await serveSite());
-  browser = await launchChromium();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
+const shared = useSiteAndChromium();
 
 // A fresh page with the program running, the served site unless `url`
 // says otherwise; records console errors, page errors and any request for
 // something other than the page's own files.
-async function openProgram(url = base) {
-  const context = await browser.newContext({ acceptDownloads: true });
+async function openProgram(url = shared.base) {
+  const context = await shared.browser.newContext({ acceptDownloads: true });
   const page = await context.newPage();
   const problems = [];
-  const own = (u) => (url === base ? u.startsWith(base) : u === url || u.startsWith('blob:') || u.startsWith('data:'));
+  const own = (u) => (url === shared.base ? u.startsWith(shared.base) : u === url || u.startsWith('blob:') || u.startsWith('data:'));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('request', (r) => { if (!own(r.url())) problems.push(`request for another file: ${r.url()}`); });
@@ -55,7 +43,7 @@ async function openProgram(url = base) {
 
 // The page's functions are tested where a teacher may open it: served, and
 // as the one file opened from disk.
-const pages = [['served site', () => base], ['kanalsim.html from disk', () => oneFileUrl]];
+const pages = [['served site', () => shared.base], ['kanalsim.html from disk', () => oneFileUrl]];
 
 for (const [where, url] of pages) test(`the page loads without errors and its first frame is the main menu (${where})`, async (t) => {
   const menu = headlessPicture('');
