@@ -65,7 +65,7 @@ void DrawPlots(Program& p, const TypePageColumn& column, const ColumnFrame& fram
 
 // Keys typed while the page was drawn go with the one that leaves it.
 void WaitAndDiscardKeys(Platform& platform) {
-    while (!platform.KeyWaiting()) platform.Wait(kKeyPollPause);
+    WaitUntilKeyWaiting(platform);
     while (platform.KeyWaiting()) platform.ReadKey();
 }
 

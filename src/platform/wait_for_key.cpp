@@ -12,4 +12,8 @@ Key WaitForKey(Platform& platform) {
     }
 }
 
+void WaitUntilKeyWaiting(Platform& platform) {
+    while (!platform.KeyWaiting()) platform.Wait(kKeyPollPause);
+}
+
 }  // namespace kanalsim

@@ -15,4 +15,7 @@ inline constexpr double kKeyPollPause = 0.02;
 // Reads keys until one comes and returns it (used up).
 Key WaitForKey(Platform& platform);
 
+// Waits until a key is waiting and leaves it there for the caller.
+void WaitUntilKeyWaiting(Platform& platform);
+
 }  // namespace kanalsim

@@ -66,15 +66,14 @@ Key BlinkKeyLoop(Program& p) {
 Key ShowResultMenu(Program& p) {
     p.platform.Beep();
     p.platform.ArmTrap(TrapKey::F10);
+    InstallNewCalculation(p);
     if (!p.learner.designMeaningful) {
         // The message in the bar is read first; F10 already acts, and the
         // key that ends the reading is the menu's own.
-        InstallNewCalculation(p);
-        while (!p.platform.KeyWaiting()) p.platform.Wait(kKeyPollPause);
+        WaitUntilKeyWaiting(p.platform);
         FillRect(p.screen, kResultMenuLegendArea, p.colours.bgLightGrey);
     }
     DrawTexts(p, kResultMenuLegend);
-    InstallNewCalculation(p);
     return BlinkKeyLoop(p);
 }
 

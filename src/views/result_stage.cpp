@@ -33,7 +33,7 @@ ScreenId RunResultStage(Program& p, std::span<const HintRoutine> hintPanel) {
         for (HintRoutine draw : hintPanel) draw(p);
 
     // A key waiting, not taken; then a line input at the text cursor.
-    while (!p.platform.KeyWaiting()) p.platform.Wait(kKeyPollPause);
+    WaitUntilKeyWaiting(p.platform);
     const int column = std::min(p.grid.Column(), kLastLineColumn);
     ReadNumber(p.platform, p.grid, p.grid.Row(), column, {.max_chars = kLastLineChars});
     return ScreenId::MainMenu;
