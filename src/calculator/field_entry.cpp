@@ -218,24 +218,22 @@ bool EnterField(Program& p, GivenField field) {
     const bool suggestion = IsSuggestionField(field);
     const std::optional<char> shownSign = ShownSign(s, LookOf(s, RowOf(field)));
     Print(p, layout.labelCell, layout.label);
-    float value = 0;
+    float offered = 0;
     if (suggestion) {
         Print(p, kSuggestionPromptCell, kSuggestionPrompt);
-        const float offered = SuggestionOf(s, field, p.learner.record);
+        offered = SuggestionOf(s, field, p.learner.record);
         Print(p, layout.redisplayCell, FormatPicture(offered, layout.redisplayPicture));
-        // No "?": the suggestion stays visible while the learner types.
-        value = TypedValue(ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column,
-                                      {.prompt = false, .max_chars = TypedLimit(layout, false)}),
-                           shownSign);
+    }
+    // No "?" before a suggestion: it stays visible while the learner types.
+    const bool prompt = !suggestion;
+    float value = TypedValue(ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column,
+                                        {.prompt = prompt, .max_chars = TypedLimit(layout, prompt)}),
+                             shownSign);
+    if (suggestion) {
         if (value == 0) value = offered;
-    } else {
-        value = TypedValue(ReadNumber(p.platform, p.grid, layout.inputCell.row, layout.inputCell.column,
-                                      {.max_chars = TypedLimit(layout, true)}),
-                           shownSign);
-        if (value == 0) {
-            p.learner.record.*RowOf(field).member = value;
-            return false;
-        }
+    } else if (value == 0) {
+        p.learner.record.*RowOf(field).member = value;
+        return false;
     }
     // Typing may run over the label's unit; the label comes back whole
     // under the value.
