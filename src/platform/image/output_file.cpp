@@ -170,10 +170,14 @@ void WriteNewFile(const fs::path& path, std::string_view bytes) {
         const int error = errno;
         throw FileWriteError("cannot create " + Quoted(path) + ": " + std::strerror(error), error);
     }
-    auto fail = [&](int error) {
-        ::close(fd);
+    // Nothing half written keeps the name: the file goes with the error.
+    auto discard = [&](int error) {
         ::unlink(path.c_str());
         throw FileWriteError("cannot write " + Quoted(path) + ": " + std::strerror(error), error);
+    };
+    auto fail = [&](int error) {
+        ::close(fd);
+        discard(error);
     };
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -182,15 +186,8 @@ void WriteNewFile(const fs::path& path, std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0) fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(path.c_str());
-        throw FileWriteError("cannot write " + Quoted(path) + ": " + std::strerror(error), error);
-    }
-    if (const int error = SyncFolder(FolderOf(path)); error != 0) {
-        ::unlink(path.c_str());
-        throw FileWriteError("cannot write " + Quoted(path) + ": " + std::strerror(error), error);
-    }
+    if (::close(fd) != 0) discard(errno);
+    if (const int error = SyncFolder(FolderOf(path)); error != 0) discard(error);
 }
 
 }  // namespace kanalsim
