@@ -29,16 +29,7 @@ mkdir -p "$out"
 wm_pid=""
 trap 'stop "$wm_pid"; stop_session' EXIT
 
-fail() {
-  echo "FAIL: $*"
-  for log in "$out"/kanalsim.log "$out"/openbox.log; do
-    if [ -s "$log" ]; then
-      echo "--- $log"
-      tail -n 20 "$log"
-    fi
-  done
-  exit 1
-}
+fail() { report_failure "$*" "$out"/kanalsim.log "$out"/openbox.log; }
 
 "$kanalsim" --headless --keys '' --screenshot "$out/start-expected.png" || fail "headless run failed"
 

@@ -31,16 +31,7 @@ mkdir -p "$out"
 . "$(dirname "$0")/xvfb_session.sh"
 trap stop_session EXIT
 
-fail() {
-  echo "FAIL: $*"
-  for log in "$out"/kanalsim.log "$out"/xvfb.log; do
-    if [ -s "$log" ]; then
-      echo "--- $log"
-      tail -n 20 "$log"
-    fi
-  done
-  exit 1
-}
+fail() { report_failure "$*" "$out"/kanalsim.log "$out"/xvfb.log; }
 
 # The expected pictures first: the headless runs of the same keys.
 headless() {  # NAME KEYS

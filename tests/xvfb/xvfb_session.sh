@@ -1,5 +1,5 @@
-# A private Xvfb for the window and a way to stop what was started; sourced
-# by sdl_window_test.sh and scripts/measure-idle-cpu.sh.
+# A private Xvfb for the window, a way to stop what was started and to
+# report a failure; sourced by the window tests and scripts/measure-idle-cpu.sh.
 
 xvfb_pid=""
 app_pid=""
@@ -13,6 +13,20 @@ stop() {  # PID: asks first, so Xvfb removes its lock file
   done
   kill -9 "$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
+}
+
+# report_failure MESSAGE LOG...: says what failed and the end of each log
+# that has anything in it, then exits 1.
+report_failure() {
+  echo "FAIL: $1"
+  shift
+  for log in "$@"; do
+    if [ -s "$log" ]; then
+      echo "--- $log"
+      tail -n 20 "$log"
+    fi
+  done
+  exit 1
 }
 
 stop_session() {
