@@ -68,8 +68,7 @@ const std::vector<Spec>& Specs() {
          "write the last screen as a 640 x 480 PNG (with --headless); the name ends in .png unless it names a "
          "device such as /dev/null",
          [](CommandLine& c, const std::string& v) {
-             // A device has a name of its own: /dev/null takes a picture too.
-             if ((v.size() < 5 || !v.ends_with(".png")) && !IsCharacterDevice(v))
+             if (!TakesAPicture(v))
                  throw OptionError("--screenshot must name a file ending in .png or a device, not " + Quoted(v));
              Store(c.options.screenshot, v);
          }},

@@ -283,7 +283,7 @@ std::string_view TrimBlanks(std::string_view s) {
 
 void Parser::ShotTag(std::string_view tag, std::string_view argument, std::size_t open) {
     const std::string_view path = TrimBlanks(argument);
-    if ((path.size() <= 4 || !path.ends_with(".png")) && !IsCharacterDevice(std::string(path))) {
+    if (!TakesAPicture(path)) {
         text_.Fail("bad screenshot \"" + Echo(tag) + "\" (expected \"<shot NAME.png>\" or a device)", open);
     }
     items_.Add({ScriptItem::Kind::Shot, {}, std::string(path), 0});

@@ -46,6 +46,12 @@ int SyncFolder(const fs::path& folder) {
     return error;
 }
 
+// Whether `path` names a character device (/dev/null), links followed.
+bool IsCharacterDevice(const fs::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+
 }  // namespace
 
 std::string OutputFolderProblem(const fs::path& folder) {
@@ -76,9 +82,8 @@ std::string OutputPathProblem(const fs::path& path) {
     return problem.empty() ? "" : "cannot write " + Quoted(path) + ": " + problem;
 }
 
-bool IsCharacterDevice(const fs::path& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode);
+bool TakesAPicture(std::string_view path) {
+    return (path.size() > 4 && path.ends_with(".png")) || IsCharacterDevice(std::string(path));
 }
 
 OutputFileId IdentifyOutputFile(const fs::path& path) {

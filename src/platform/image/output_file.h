@@ -29,8 +29,9 @@ private:
 // written to (/dev/null); else what is wrong, naming the path.
 std::string OutputPathProblem(const std::filesystem::path& path);
 
-// Whether `path` names a character device (/dev/null), links followed.
-bool IsCharacterDevice(const std::filesystem::path& path);
+// Whether a picture may be written to `path`: a name ending in ".png", or a
+// device, which has a name of its own (/dev/null takes a picture too).
+bool TakesAPicture(std::string_view path);
 
 // The file an output path stands for, so that two names of one file
 // compare equal however they reach it (a link, a linked folder, "..", a
