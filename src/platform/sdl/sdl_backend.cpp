@@ -109,6 +109,8 @@ private:
     // `what` (and on a line of its own `detail`) over the picture and in
     // the title, for kNoticeSeconds.
     void ShowNotice(const std::string& what, const std::string& detail = "");
+    // "`what` gespeichert: NAME in FOLDER", or why not, into `folder`.
+    void ShowSaveResult(const std::string& what, const ScreenshotResult& result, const std::filesystem::path& folder);
     void EndNoticeIfDue();
 
     SdlVideo video_;  // first in, last out
@@ -193,11 +195,8 @@ std::string InFolder(const std::filesystem::path& file) { return "in " + file.pa
 void SdlBackend::SaveScreenshot() {
     // The picture as the program drew it, through its palette: the notice
     // goes over the window, never into the picture.
-    const ScreenshotResult result = SaveScreenshotExclusive(display(), SaveFolder(), LocalNow());
-    if (result.saved)
-        ShowNotice("Bild gespeichert: " + result.path.filename().string(), InFolder(result.path));
-    else
-        ShowNotice("Bild nicht gespeichert: " + result.error, SaveFolder().string());
+    const std::filesystem::path folder = SaveFolder();
+    ShowSaveResult("Bild", SaveScreenshotExclusive(display(), folder, LocalNow()), folder);
 }
 
 void SdlBackend::SaveNetlist() {
@@ -208,11 +207,16 @@ void SdlBackend::SaveNetlist() {
         ShowNotice("Netzliste nicht gespeichert:", offer.refusal);
         return;
     }
-    const ScreenshotResult result = SaveTextExclusive(offer.text, SaveFolder(), LocalNow(), ".cir");
+    const std::filesystem::path folder = SaveFolder();
+    ShowSaveResult("Netzliste", SaveTextExclusive(offer.text, folder, LocalNow(), ".cir"), folder);
+}
+
+void SdlBackend::ShowSaveResult(const std::string& what, const ScreenshotResult& result,
+                                const std::filesystem::path& folder) {
     if (result.saved)
-        ShowNotice("Netzliste gespeichert: " + result.path.filename().string(), InFolder(result.path));
+        ShowNotice(what + " gespeichert: " + result.path.filename().string(), InFolder(result.path));
     else
-        ShowNotice("Netzliste nicht gespeichert: " + result.error, SaveFolder().string());
+        ShowNotice(what + " nicht gespeichert: " + result.error, folder.string());
 }
 
 void SdlBackend::SwitchSound() {
