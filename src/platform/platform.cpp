@@ -17,6 +17,7 @@ std::optional<TrapKey> TrapKeyOf(const Key& k) {
     switch (key::ScanCode(k)) {
         case key::kF1: return TrapKey::F1;
         case key::kF1 + 1: return TrapKey::F2;
+        case key::kF1 + 7: return TrapKey::F8;
         case key::kF10: return TrapKey::F10;
         case key::kLeft: return TrapKey::Left;
         case key::kRight: return TrapKey::Right;
@@ -190,6 +191,44 @@ void Platform::Beep() {
     PumpEvents(false);
     PlayBeep();
     PassTime(kBeepSeconds);
+}
+
+SimulationResult Platform::Simulate(const std::string& netlist,
+                                    const std::function<void(const std::string&)>& on_progress) {
+    if (!simulator_) {
+        SimulationResult none;
+        none.status = SimulationStatus::NotInstalled;
+        none.message = "Dieses Programm hat keinen Schaltungssimulator.";
+        return none;
+    }
+    Simulator& simulator = *simulator_;
+    // Leaving by a trap (F10) or a closed window abandons the run.
+    struct CancelUnlessDone {
+        Simulator& simulator;
+        bool done = false;
+        ~CancelUnlessDone() {
+            if (!done) simulator.Cancel();
+        }
+    } guard{simulator};
+
+    Present(true);
+    simulator.Start(netlist);
+    std::string progress;
+    for (;;) {
+        // A host without a screen has nothing to keep alive: it waits for
+        // the end in one go.
+        if (auto result = simulator.Poll(HasScreen() ? kFrameSeconds : kSimulationTimeLimitSeconds)) {
+            guard.done = true;
+            return std::move(*result);
+        }
+        if (std::string now = simulator.Progress(); now != progress) {
+            progress = std::move(now);
+            if (on_progress) on_progress(progress);
+        }
+        Present(false);
+        PumpEvents(false);
+        RunPendingHandlers();
+    }
 }
 
 }  // namespace kanalsim

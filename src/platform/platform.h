@@ -17,13 +17,14 @@
 
 #include "platform/display.h"
 #include "platform/keys.h"
+#include "platform/simulator.h"
 
 namespace kanalsim {
 
 // Keys that can be trapped: while armed, they never reach a key read and
 // their handler runs inside the next wait or key poll instead.
-enum class TrapKey { F1, F2, F10, Left, Right };
-inline constexpr int kTrapKeyCount = 5;
+enum class TrapKey { F1, F2, F8, F10, Left, Right };
+inline constexpr int kTrapKeyCount = 6;
 
 std::optional<TrapKey> TrapKeyOf(const Key& key);
 
@@ -108,6 +109,16 @@ public:
     void SetNetlistSource(std::function<NetlistOffer()> source) { netlist_source_ = std::move(source); }
     NetlistOffer OfferedNetlist() const { return netlist_source_ ? netlist_source_() : NetlistOffer{}; }
 
+    // The circuit simulator of this host; without one a simulation reports
+    // NotInstalled.
+    void SetSimulator(std::unique_ptr<Simulator> simulator) { simulator_ = std::move(simulator); }
+    // Runs `netlist` in the simulator and returns its result. The host stays
+    // responsive and traps are served meanwhile: a trap that leaves (F10)
+    // abandons the run. `on_progress` is called whenever the simulator's
+    // progress text changes.
+    SimulationResult Simulate(const std::string& netlist,
+                              const std::function<void(const std::string&)>& on_progress = {});
+
 protected:
     Platform() = default;
 
@@ -166,6 +177,7 @@ private:
     bool in_handler_ = false;
     int idle_polls_ = 0;
     std::function<NetlistOffer()> netlist_source_;
+    std::unique_ptr<Simulator> simulator_;
 
     // What the screen shows, to skip unchanged pictures and find the
     // changed rows.
