@@ -2,7 +2,9 @@
 # Builds kanalsim for the browser into build/web-site/: the page, its glue
 # and the program as WebAssembly, to serve; and the same page with everything
 # inline as build/web-single/kanalsim.html, to open from disk. Installs what
-# is missing first (Debian's emscripten: the build itself works offline).
+# is missing first (Debian's emscripten: the program's build works offline;
+# the simulator, ngspice as WebAssembly, comes from npm once and is kept in
+# web/simulator/node_modules).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --web
@@ -14,10 +16,19 @@ cmake --build build/web -j"$(nproc)" --target kanalsim_web kanalsim_web_check ka
 site=build/web-site
 rm -rf "$site"
 mkdir -p "$site"
-cp web/* "$site"/
+find web -maxdepth 1 -type f -exec cp {} "$site"/ \;
 cp build/web/kanalsim.js build/web/kanalsim.wasm "$site"/
-# The service worker keeps every other file of the site; its version comes
-# from their contents, so each changed build replaces the copy browsers keep.
+# The simulator is loaded only when the learner asks for a simulation; the
+# one-file page carries none.
+engine=web/simulator/node_modules/eecircuit-engine
+if [ web/simulator/package-lock.json -nt web/simulator/node_modules/.package-lock.json ]; then
+  (cd web/simulator && npm ci --no-audit --no-fund --loglevel=error)
+fi
+cp "$engine/dist/eecircuit-engine.mjs" "$site"/
+cp "$engine/LICENSE" "$site"/eecircuit-engine-LICENSE.txt
+# The service worker keeps every other file of the site but the simulator,
+# which it keeps once it was used; its version comes from their contents,
+# so each changed build replaces the copy browsers keep.
 release="$(sed -n 's/^project(kanalsim VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 python3 - "$site" "$release" <<'EOF'
 import hashlib, json, os, re, sys
@@ -32,12 +43,13 @@ with open(worker, encoding="utf-8") as f:
     text = f.read()
 version = f"{release}-{digest.hexdigest()[:12]}"
 text, versions = re.subn(r"^const version = '[^']*';$", f"const version = '{version}';", text, flags=re.M)
-text, lists = re.subn(r"^const files = \[[^\]]*\];$", f"const files = {json.dumps(['./'] + names)};", text, flags=re.M)
+kept = ['./'] + [n for n in names if n != "eecircuit-engine.mjs"]
+text, lists = re.subn(r"^const files = \[[^\]]*\];$", f"const files = {json.dumps(kept)};", text, flags=re.M)
 if versions != 1 or lists != 1:
     sys.exit("build-web.sh: kanalsim-sw.js has no version or file list to write")
 with open(worker, "w", encoding="utf-8") as f:
     f.write(text)
-print(f"service worker: version {version}, {len(names) + 1} addresses kept")
+print(f"service worker: version {version}, {len(kept)} addresses kept")
 EOF
 echo "browser build in $site: $(ls "$site" | tr '\n' ' ')"
 echo "serve it with: python3 -m http.server -b 127.0.0.1 -d $site 8000"

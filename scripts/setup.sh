@@ -42,11 +42,11 @@ if $tests; then
 fi
 # --- end of Debian package ---
 # --- browser build and its Chromium and Firefox tests (scripts/build-web.sh, tests/web) ---
-if $web; then packages+=(emscripten); fi  # Debian's: the browser build works offline
-if $tests; then
-  packages+=(chromium firefox-esr)
-  command -v node >/dev/null || packages+=(nodejs npm)
+if $web; then
+  packages+=(emscripten)  # Debian's: the program's browser build works offline
+  command -v npm >/dev/null || packages+=(nodejs npm)  # the simulator comes from npm
 fi
+if $tests; then packages+=(chromium firefox-esr); fi
 # --- end of browser build ---
 
 missing=()

@@ -18,7 +18,8 @@ const keyGroups = [
     ['j', 'j', 'ja'], ['n', 'n', 'nein'], ['Enter', 'Enter ⏎', '', 2],
   ]],
   ['function', 'Funktionstasten', [
-    ['F1', 'Hinweise', 'F1', 2], ['F2', 'Drucken', 'F2', 2], ['F10', 'Neu rechnen', 'F10', 2],
+    ['F1', 'Hinweise', 'F1', 2], ['F2', 'Drucken', 'F2', 2], ['F8', 'Simulation', 'F8', 2],
+    ['F10', 'Neu rechnen', 'F10', 2],
   ]],
   ['arrows', 'Pfeiltasten', [
     ['ArrowLeft', '←', '', 2], ['ArrowRight', '→', '', 2],

@@ -140,6 +140,8 @@ function programKey(name, modifiers) {
 
 function pressProgramKey(key) {
   startAudio();
+  // The simulator is large: it loads when the learner first asks for it.
+  if (key.name === 'F8') kanalsimSimulator.prepare();
   if (kanalsimHost.endedWith === null) kanalsimHost.pushKey(key);
 }
 

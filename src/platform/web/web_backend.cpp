@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/web/web_keys.h"
+#include "platform/web/web_simulator.h"
 
 namespace kanalsim {
 
@@ -56,6 +57,7 @@ class WebBackend : public Platform {
 public:
     WebBackend() : start_(NowSeconds()), rgba_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4) {
         kanalsim_set_key_names(DomKeyNames().c_str());
+        SetSimulator(CreateWebSimulator());
     }
 
 protected:

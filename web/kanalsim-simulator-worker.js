@@ -1,0 +1,219 @@
+// The circuit simulator off the page's thread: ngspice compiled to
+// WebAssembly (eecircuit-engine.mjs, served beside the page). The engine is
+// downloaded once, at the first run, with its progress told to the page;
+// each run gets an engine instance of its own, so nothing of an earlier
+// netlist remains. The page (kanalsim-simulator.js) bounds a run's time and
+// ends this worker when it takes too long.
+//
+// page -> worker: {kind: 'run', id, netlist}
+// page -> worker: {kind: 'load'}  (F8 was pressed: the download starts)
+// worker -> page: {kind: 'progress', loaded, total}  (total 0: unknown)
+//                 {kind: 'downloaded'}
+//                 {kind: 'ready', id}                (the engine starts the run: its time begins)
+//                 {kind: 'result', id, result}       (result as simulationResult makes it)
+//                 {kind: 'unavailable', failure: {kind, detail}}  (no engine: nothing runs here)
+const engineFile = 'eecircuit-engine.mjs';
+
+class LoadFailure extends Error {
+  constructor(kind, detail) {
+    super(detail);
+    this.kind = kind;  // 'missing' (not on the server), 'network', 'damaged'
+    this.detail = detail;
+  }
+}
+
+function messageOf(error) {
+  return error instanceof Error ? error.message : String(error);
+}
+
+// The engine's text, with its progress told as it arrives. A compressed
+// answer's length is not the text's, so its total is unknown.
+async function downloadEngine() {
+  let response;
+  try {
+    response = await fetch(engineFile, { credentials: 'same-origin' });
+  } catch (e) {
+    throw new LoadFailure('network', messageOf(e));
+  }
+  if (!response.ok) throw new LoadFailure(response.status === 404 ? 'missing' : 'network', 'HTTP ' + response.status);
+  const encoded = response.headers.get('Content-Encoding');
+  const total = encoded && encoded !== 'identity' ? 0 : Number(response.headers.get('Content-Length')) || 0;
+  const chunks = [];
+  let loaded = 0;
+  let told = -1;
+  try {
+    const reader = response.body.getReader();
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      loaded += value.length;
+      // About a hundred messages in all, not one per chunk.
+      const step = total ? Math.floor(loaded * 100 / total) : loaded >> 18;
+      if (step !== told) {
+        told = step;
+        postMessage({ kind: 'progress', loaded, total });
+      }
+    }
+  } catch (e) {
+    throw new LoadFailure('network', messageOf(e));
+  }
+  return new Blob(chunks, { type: 'text/javascript' });
+}
+
+// The engine's module, run from the downloaded text (a module imported by
+// its address would be fetched a second time, without progress).
+async function importEngine(text) {
+  const address = URL.createObjectURL(text);
+  try {
+    return await import(address);
+  } catch (e) {
+    throw new LoadFailure('damaged', messageOf(e));
+  } finally {
+    URL.revokeObjectURL(address);
+  }
+}
+
+// A started engine instance; its start text names ngspice's version.
+async function startInstance(engine) {
+  const instance = new engine.Simulation();
+  await instance.start();
+  return instance;
+}
+
+function simulatorName(instance) {
+  const m = /ngspice-(\d+(?:\.\d+)*)/.exec(instance.getInitInfo());
+  return m ? 'ngspice ' + m[1] : 'ngspice';
+}
+
+// The engine writes the last analysis of a run only, so the operating
+// point and the sweep are two runs, each of the netlist with the other's
+// analysis line made a comment (the line numbers of errors stay). ngspice
+// computes the sweep's own operating point either way: the values are
+// those of the whole netlist.
+const analysisLine = { op: /^[ \t]*\.op\b.*$/gim, ac: /^[ \t]*\.ac\b.*$/gim };
+
+function hasAnalysis(netlist, kind) {
+  analysisLine[kind].lastIndex = 0;
+  return analysisLine[kind].test(netlist);
+}
+
+function withoutAnalysis(netlist, kind) {
+  return netlist.replace(analysisLine[kind], (line) => '*' + line);
+}
+
+// ngspice's first error line, for the learner's message.
+function firstError(instance) {
+  const lines = instance.getError().map((line) => line.trim()).filter((line) => line !== '');
+  return lines.find((line) => /error/i.test(line)) || lines.find((line) => !/^(warning|note)\b/i.test(line)) || '';
+}
+
+class RunFailure extends Error {}
+
+// One analysis; its plot, or RunFailure when ngspice made none (it then
+// writes only its constants).
+async function analyse(instance, netlist, plotName) {
+  instance.setNetList(netlist);
+  const plot = await instance.runSim();
+  if (!plot || !plot.header || !plot.header.includes('Plotname: ' + plotName)) {
+    const error = firstError(instance);
+    throw new RunFailure(error ? 'ngspice meldet: ' + error : 'ngspice hat keine Ergebnisse geliefert.');
+  }
+  return plot;
+}
+
+// ngspice's names as its own listing gives them: "out", "vid#branch".
+function nodeName(name) {
+  const m = /^([vi])\((.*)\)$/i.exec(name);
+  if (!m) return name.toLowerCase();
+  return m[1].toLowerCase() === 'v' ? m[2].toLowerCase() : m[2].toLowerCase() + '#branch';
+}
+
+function operatingPointOf(plot) {
+  return plot.data.map((vector) => [nodeName(vector.name), vector.values[0]]);
+}
+
+function sweepOf(plot) {
+  const frequency = plot.data.find((vector) => vector.type === 'frequency');
+  const out = plot.data.find((vector) => nodeName(vector.name) === 'out');
+  if (!frequency || !out) throw new RunFailure('Die Netzliste hat keinen Knoten out für den Frequenzgang.');
+  return frequency.values.map((hz, k) => [hz.real, out.values[k].real, out.values[k].img]);
+}
+
+function simulationResult(status, fields = {}) {
+  return { status, message: '', simulator: '', operatingPoint: [], sweep: [], seconds: 0, ...fields };
+}
+
+async function simulate(instance, netlist) {
+  const started = performance.now();
+  const simulator = simulatorName(instance);
+  try {
+    let operatingPoint = [];
+    let sweep = [];
+    if (hasAnalysis(netlist, 'op')) {
+      operatingPoint = operatingPointOf(await analyse(instance, withoutAnalysis(netlist, 'ac'), 'Operating Point'));
+    }
+    if (hasAnalysis(netlist, 'ac')) sweep = sweepOf(await analyse(instance, withoutAnalysis(netlist, 'op'), 'AC Analysis'));
+    const seconds = (performance.now() - started) / 1000;
+    return simulationResult('done', { simulator, operatingPoint, sweep, seconds });
+  } catch (e) {
+    const message = e instanceof RunFailure ? e.message : 'Der Simulator ist abgebrochen: ' + messageOf(e);
+    return simulationResult('failed', { simulator, message, seconds: (performance.now() - started) / 1000 });
+  }
+}
+
+let engine = null;   // the module's promise, from the first 'load' or 'run'
+let spare = null;    // an instance started for the next run
+let queued = null;   // the run to do next: only the latest counts
+let running = false;
+
+function loadEngine() {
+  if (!engine) {
+    engine = (async () => {
+      const text = await downloadEngine();
+      postMessage({ kind: 'downloaded' });
+      return importEngine(text);
+    })();
+  }
+  return engine;
+}
+
+function reportUnavailable(e) {
+  const failure = e instanceof LoadFailure ? e : new LoadFailure('damaged', messageOf(e));
+  postMessage({ kind: 'unavailable', failure: { kind: failure.kind, detail: failure.detail } });
+  close();
+}
+
+async function runQueued() {
+  if (running) return;
+  running = true;
+  try {
+    while (queued) {
+      const loadedEngine = await loadEngine();
+      const instance = await (spare || startInstance(loadedEngine));
+      spare = null;
+      const { id, netlist } = queued;
+      queued = null;
+      postMessage({ kind: 'ready', id });
+      const result = await simulate(instance, netlist);
+      postMessage({ kind: 'result', id, result });
+      // The next run's instance starts now, while the learner reads this one.
+      spare = startInstance(loadedEngine);
+      spare.catch(() => {});  // a failed start is told by the run that waits for it
+    }
+  } catch (e) {
+    reportUnavailable(e);
+  } finally {
+    running = false;
+  }
+}
+
+self.addEventListener('message', (e) => {
+  const m = e.data || {};
+  if (m.kind === 'load') {
+    loadEngine().catch(reportUnavailable);
+  } else if (m.kind === 'run') {
+    queued = { id: m.id, netlist: String(m.netlist) };
+    runQueued();
+  }
+});

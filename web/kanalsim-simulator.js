@@ -1,0 +1,186 @@
+// The page's side of the circuit simulator: starts its worker
+// (kanalsim-simulator-worker.js) at the first use, an F8 or the first run,
+// hands it the program's netlists and keeps the answer for the program to
+// fetch (src/platform/web/web_simulator.cpp). A run's time counts from when
+// the engine is ready to run it; a worker that overruns is ended, and the
+// next run gets a fresh one. The one-file page carries no simulator.
+'use strict';
+
+const kanalsimSimulator = (() => {
+  const state = document.getElementById('simulator-state');
+  let worker = null;
+  let phase = 'idle';  // then 'loading', 'starting' once downloaded, 'ready'
+  let loaded = 0;
+  let total = 0;
+  let run = null;      // the program's run: {id, netlist, limitSeconds}
+  let busy = null;     // what the worker runs now: {id, timer}
+  let finished = null; // the program's run's result, until the next start
+  let nextId = 1;
+  let lastLimitSeconds = 10;  // for a run that was abandoned while the engine ran it
+  const wakes = [];
+
+  const failureTexts = {
+    missing: () => 'Der Simulator (eecircuit-engine.mjs) fehlt auf dem Server. ' +
+                   'Alle Dateien der Seite auf den Server kopieren.',
+    network: (detail) => 'Der Simulator ließ sich nicht laden (' + detail + '). ' +
+                         'Die Verbindung zum Netz prüfen und die Simulation erneut starten.',
+    damaged: (detail) => 'Der Simulator ließ sich nicht starten (' + detail + '). ' +
+                         'Die Seite neu laden; bleibt der Fehler, die Dateien der Seite neu kopieren.',
+  };
+  const failureStatus = { missing: 'notinstalled', network: 'failed', damaged: 'failed' };
+
+  function wakeAll() {
+    for (const wake of wakes.splice(0)) wake();
+  }
+
+  function progressText() {
+    if (phase === 'loading') {
+      if (total > 0) return 'Simulator wird geladen … ' + Math.min(100, Math.floor(loaded * 100 / total)) + ' %';
+      return 'Simulator wird geladen … ' + (loaded / 1e6).toFixed(1).replace('.', ',') + ' MB';
+    }
+    if (phase === 'starting') return 'Simulator wird gestartet …';
+    if (run && busy && busy.id === run.id) return 'Simulation läuft …';
+    return '';
+  }
+
+  // The page tells the loading too, also after an F8 that runs nothing.
+  function showState() {
+    const loading = phase === 'loading' || phase === 'starting';
+    state.textContent = loading ? progressText() : '';
+    state.hidden = !loading;
+  }
+
+  function finish(id, result) {
+    if (!run || run.id !== id) return;
+    run = null;
+    finished = result;
+    wakeAll();
+  }
+
+  function endWorker() {
+    if (busy) clearTimeout(busy.timer);
+    busy = null;
+    if (worker) worker.terminate();
+    worker = null;
+    phase = 'idle';
+    showState();
+  }
+
+  function unavailable(failure) {
+    endWorker();
+    const text = (failureTexts[failure.kind] || failureTexts.damaged)(failure.detail || '');
+    if (run) finish(run.id, { status: failureStatus[failure.kind] || 'failed', message: text });
+    else showNote(text);
+  }
+
+  // Whatever the worker runs is bounded, an abandoned run too: one that
+  // hangs would hold up the runs after it.
+  function overran(id) {
+    const limit = run ? run.limitSeconds : 0;
+    const waiting = run && run.id !== id ? run : null;
+    endWorker();
+    if (waiting) {
+      send(waiting);
+    } else if (run) {
+      finish(id, { status: 'timedout',
+                   message: 'Die Simulation dauerte länger als ' + limit + ' s und wurde abgebrochen.' });
+    }
+  }
+
+  function onMessage(e) {
+    const m = e.data;
+    if (m.kind === 'progress') {
+      loaded = m.loaded;
+      total = m.total;
+    } else if (m.kind === 'downloaded') {
+      phase = 'starting';
+    } else if (m.kind === 'ready') {
+      phase = 'ready';
+      const limit = run && run.id === m.id ? run.limitSeconds : lastLimitSeconds;
+      busy = { id: m.id, timer: setTimeout(() => overran(m.id), limit * 1000) };
+    } else if (m.kind === 'result') {
+      if (busy && busy.id === m.id) clearTimeout(busy.timer);
+      busy = null;
+      finish(m.id, m.result);
+    } else if (m.kind === 'unavailable') {
+      unavailable(m.failure);
+    }
+    showState();
+    wakeAll();
+  }
+
+  function ensureWorker() {
+    if (worker) return;
+    worker = new Worker('kanalsim-simulator-worker.js', { type: 'module' });
+    api.workersStarted++;
+    phase = 'loading';
+    loaded = 0;
+    total = 0;
+    worker.addEventListener('message', onMessage);
+    // The worker's own script did not load or run.
+    worker.addEventListener('error', (e) => {
+      e.preventDefault();
+      unavailable({ kind: 'damaged', detail: e.message || 'kanalsim-simulator-worker.js' });
+    });
+    showState();
+  }
+
+  function send(r) {
+    ensureWorker();
+    worker.postMessage({ kind: 'run', id: r.id, netlist: r.netlist });
+  }
+
+  const api = {
+    workersStarted: 0,  // for the page's tests
+
+    // 0: there is a simulator; 1: the one-file page, which has none;
+    // 2: a browser without workers.
+    availability() {
+      if (document.getElementById('kanalsim-wasm')) return 1;
+      return typeof Worker === 'function' ? 0 : 2;
+    },
+
+    // F8 was pressed: the engine starts loading, whatever the program does with it.
+    prepare() {
+      if (this.availability() !== 0 || worker) return;
+      ensureWorker();
+      worker.postMessage({ kind: 'load' });
+    },
+
+    // A new run; one still going is abandoned.
+    start(netlist, limitSeconds) {
+      this.cancel();
+      finished = null;
+      run = { id: nextId++, netlist: String(netlist), limitSeconds };
+      lastLimitSeconds = limitSeconds;
+      send(run);
+    },
+
+    // The result once the run has ended, else null.
+    result() { return finished; },
+    progress() { return progressText(); },
+
+    // Resolves after `ms` or at the worker's next word, whichever comes first.
+    wait(ms) {
+      return new Promise((resolve) => {
+        const done = () => {
+          clearTimeout(timer);
+          const i = wakes.indexOf(done);
+          if (i >= 0) wakes.splice(i, 1);
+          resolve();
+        };
+        const timer = setTimeout(done, ms);
+        wakes.push(done);
+      });
+    },
+
+    // A run the engine works on stops with its worker; one still waiting
+    // for the download is only forgotten, the download goes on.
+    cancel() {
+      if (run && busy && busy.id === run.id) endWorker();
+      run = null;
+      finished = null;
+    },
+  };
+  return api;
+})();
