@@ -26,6 +26,12 @@ if [ web/simulator/package-lock.json -nt web/simulator/node_modules/.package-loc
 fi
 cp "$engine/dist/eecircuit-engine.mjs" "$site"/
 cp "$engine/LICENSE" "$site"/eecircuit-engine-LICENSE.txt
+# The worker counts the download against the engine's size, which a server
+# that sends it compressed or in chunks does not tell.
+engine_bytes="$(stat -c %s "$site/eecircuit-engine.mjs")"
+sed -i "s/^const engineBytes = 0;$/const engineBytes = $engine_bytes;/" "$site/kanalsim-simulator-worker.js"
+grep -q "^const engineBytes = $engine_bytes;$" "$site/kanalsim-simulator-worker.js" ||
+  { echo "build-web.sh: kanalsim-simulator-worker.js has no engine size to write" >&2; exit 1; }
 # The service worker keeps every other file of the site but the simulator,
 # which it keeps once it was used; its version comes from their contents,
 # so each changed build replaces the copy browsers keep.

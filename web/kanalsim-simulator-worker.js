@@ -9,10 +9,27 @@
 // page -> worker: {kind: 'load'}  (F8 was pressed: the download starts)
 // worker -> page: {kind: 'progress', loaded, total}  (total 0: unknown)
 //                 {kind: 'downloaded'}
+//                 {kind: 'started'}                  (the engine runs)
 //                 {kind: 'ready', id}                (the engine starts the run: its time begins)
 //                 {kind: 'result', id, result}       (result as simulationResult makes it)
 //                 {kind: 'unavailable', failure: {kind, detail}}  (no engine: nothing runs here)
 const engineFile = 'eecircuit-engine.mjs';
+// The engine tells every line ngspice writes to stderr, warnings and notes
+// too, as a console error; the learner's message says what went wrong.
+// The page hears what ngspice said as it says it: a run that stops
+// answering (ngspice ends itself on some errors, which here leaves the
+// worker spinning) then still has its reason told.
+let said = null;  // the run's lines so far
+console.error = (...args) => {
+  console.debug(...args);
+  if (!said) return;
+  const before = ngspiceReason(said);
+  said.push(...args.map(String));
+  const reason = ngspiceReason(said);
+  if (reason !== before) postMessage({ kind: 'said', reason });
+};
+// Its size, written by scripts/build-web.sh.
+const engineBytes = 0;
 
 class LoadFailure extends Error {
   constructor(kind, detail) {
@@ -27,7 +44,7 @@ function messageOf(error) {
 }
 
 // The engine's text, with its progress told as it arrives. A compressed
-// answer's length is not the text's, so its total is unknown.
+// answer's length is not the text's.
 async function downloadEngine() {
   let response;
   try {
@@ -37,7 +54,8 @@ async function downloadEngine() {
   }
   if (!response.ok) throw new LoadFailure(response.status === 404 ? 'missing' : 'network', 'HTTP ' + response.status);
   const encoded = response.headers.get('Content-Encoding');
-  const total = encoded && encoded !== 'identity' ? 0 : Number(response.headers.get('Content-Length')) || 0;
+  const length = encoded && encoded !== 'identity' ? 0 : Number(response.headers.get('Content-Length'));
+  const total = length || engineBytes;
   const chunks = [];
   let loaded = 0;
   let told = -1;
@@ -102,22 +120,32 @@ function withoutAnalysis(netlist, kind) {
   return netlist.replace(analysisLine[kind], (line) => '*' + line);
 }
 
-// ngspice's first error line, for the learner's message.
-function firstError(instance) {
-  const lines = instance.getError().map((line) => line.trim()).filter((line) => line !== '');
-  return lines.find((line) => /error/i.test(line)) || lines.find((line) => !/^(warning|note)\b/i.test(line)) || '';
+// What ngspice said went wrong, for the learner's message: after "Error on
+// line N" it repeats the line, then gives the reason.
+function ngspiceReason(stderr) {
+  const lines = stderr.map((line) => line.trim()).filter((line) => line !== '');
+  const at = lines.findIndex((line) => /^error on line\b/i.test(line));
+  if (at >= 0 && at + 2 < lines.length) return lines[at + 2];
+  // Else the first error, warning or other line that is not a heading ("Netlist line no. 2:").
+  const said = (pattern) => lines.find((line) => pattern.test(line) && !line.endsWith(':'));
+  return said(/^error\b/i) || said(/^warning\b/i) || said(/./) || '';
 }
 
 class RunFailure extends Error {}
 
+// The engine runs a netlist to its end without letting a timer run: a run
+// that has not answered when the next timer fires never will (ngspice
+// wrote no results, or ended itself on an error).
+const nextTimer = () => new Promise((resolve) => setTimeout(() => resolve(null), 0));
+
 // One analysis; its plot, or RunFailure when ngspice made none (it then
-// writes only its constants).
+// writes only its constants, or nothing).
 async function analyse(instance, netlist, plotName) {
   instance.setNetList(netlist);
-  const plot = await instance.runSim();
+  const plot = await Promise.race([instance.runSim(), nextTimer()]);
   if (!plot || !plot.header || !plot.header.includes('Plotname: ' + plotName)) {
-    const error = firstError(instance);
-    throw new RunFailure(error ? 'ngspice meldet: ' + error : 'ngspice hat keine Ergebnisse geliefert.');
+    const reason = ngspiceReason(instance.getError());
+    throw new RunFailure(reason ? 'ngspice meldet: ' + reason : 'ngspice hat keine Ergebnisse geliefert.');
   }
   return plot;
 }
@@ -172,7 +200,12 @@ function loadEngine() {
     engine = (async () => {
       const text = await downloadEngine();
       postMessage({ kind: 'downloaded' });
-      return importEngine(text);
+      const loaded = await importEngine(text);
+      // The engine runs once its first instance has started.
+      spare = startInstance(loaded);
+      await spare;
+      postMessage({ kind: 'started' });
+      return loaded;
     })();
   }
   return engine;
@@ -195,7 +228,9 @@ async function runQueued() {
       const { id, netlist } = queued;
       queued = null;
       postMessage({ kind: 'ready', id });
+      said = [];
       const result = await simulate(instance, netlist);
+      said = null;
       postMessage({ kind: 'result', id, result });
       // The next run's instance starts now, while the learner reads this one.
       spare = startInstance(loadedEngine);

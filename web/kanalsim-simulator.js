@@ -77,13 +77,15 @@ const kanalsimSimulator = (() => {
   // hangs would hold up the runs after it.
   function overran(id) {
     const limit = run ? run.limitSeconds : 0;
+    const reason = busy ? busy.reason : '';
     const waiting = run && run.id !== id ? run : null;
     endWorker();
     if (waiting) {
       send(waiting);
     } else if (run) {
+      const said = reason ? ' ngspice meldete zuletzt: ' + reason : '';
       finish(id, { status: 'timedout',
-                   message: 'Die Simulation dauerte länger als ' + limit + ' s und wurde abgebrochen.' });
+                   message: 'Die Simulation dauerte länger als ' + limit + ' s und wurde abgebrochen.' + said });
     }
   }
 
@@ -94,10 +96,14 @@ const kanalsimSimulator = (() => {
       total = m.total;
     } else if (m.kind === 'downloaded') {
       phase = 'starting';
+    } else if (m.kind === 'started') {
+      phase = 'ready';
     } else if (m.kind === 'ready') {
       phase = 'ready';
       const limit = run && run.id === m.id ? run.limitSeconds : lastLimitSeconds;
-      busy = { id: m.id, timer: setTimeout(() => overran(m.id), limit * 1000) };
+      busy = { id: m.id, timer: setTimeout(() => overran(m.id), limit * 1000), reason: '' };
+    } else if (m.kind === 'said') {
+      if (busy) busy.reason = m.reason;
     } else if (m.kind === 'result') {
       if (busy && busy.id === m.id) clearTimeout(busy.timer);
       busy = null;

@@ -1,7 +1,8 @@
 // The browser backend run under node: the key mapping for given presses,
 // a key trap handler that throws out of an ASYNCIFY sleep inside Wait
 // (the new calculation on F10 relies on that unwinding to the screen loop),
-// and the page's wishes for a netlist answered from inside a wait.
+// the page's wishes for a netlist answered from inside a wait, and the
+// page's simulator results as the program gets them.
 
 #include <emscripten.h>
 
@@ -32,6 +33,12 @@ EM_JS(void, wish_netlist_later, (int ms), {
 });
 EM_JS(int, netlist_answers, (), {
     return kanalsimHost.netlistAnswers;
+});
+EM_JS(void, queue_simulation_answer, (const char* json), {
+    kanalsimSimulator.answers.push(JSON.parse(UTF8ToString(json)));
+});
+EM_JS(void, set_simulator_availability, (int code), {
+    kanalsimSimulator.availabilityCode = code;
 });
 // clang-format on
 
@@ -97,6 +104,34 @@ int AnswerNetlistWishes() {
     return 0;
 }
 
+const char* StatusName(SimulationStatus status) {
+    switch (status) {
+        case SimulationStatus::Done: return "Done";
+        case SimulationStatus::NotInstalled: return "NotInstalled";
+        case SimulationStatus::Failed: return "Failed";
+        case SimulationStatus::TimedOut: return "TimedOut";
+    }
+    return "?";
+}
+
+// Runs a netlist through the backend's simulator for each answer given
+// (JSON, as the page's worker sends it) and prints the progress texts seen
+// and the result, one line each; "one-file" runs on a page without one.
+int Simulate(int argc, char** argv) {
+    std::unique_ptr<Platform> platform = CreateWebBackend();
+    for (int i = 2; i < argc; ++i) {
+        const std::string answer = argv[i];
+        set_simulator_availability(answer == "one-file" ? 1 : 0);
+        if (answer != "one-file") queue_simulation_answer(answer.c_str());
+        const SimulationResult r = platform->Simulate("* netlist " + std::to_string(i - 1) + "\n.op\n.end\n",
+                                                      [](const std::string& text) { std::printf("progress: %s\n", text.c_str()); });
+        std::printf("%s [%s] [%s] %.3f\n", StatusName(r.status), r.message.c_str(), r.simulator.c_str(), r.seconds);
+        for (const auto& [name, value] : r.operatingPoint) std::printf("  %s = %.17g\n", name.c_str(), value);
+        for (const AcPoint& p : r.sweep) std::printf("  %.17g Hz: %.17g %+.17g j\n", p.hz, p.re, p.im);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +139,7 @@ int main(int argc, char** argv) {
     if (mode == "keys") return PrintKeys(argc, argv);
     if (mode == "trap") return TrapThrowsOutOfWait();
     if (mode == "netlist") return AnswerNetlistWishes();
-    std::fprintf(stderr, "usage: keys NAME CODEPOINT MODIFIERS... | trap | netlist\n");
+    if (mode == "simulate") return Simulate(argc, argv);
+    std::fprintf(stderr, "usage: keys NAME CODEPOINT MODIFIERS... | trap | netlist | simulate ANSWER...\n");
     return 2;
 }
