@@ -30,6 +30,11 @@ async function openPage(url = shared.base, browser = shared.browser) {
   return { context, page, problems, requests };
 }
 
+const serviceWorkerActive = (page) => waitInPage(page, async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  return registration && registration.active && registration.active.state === 'activated';
+}, null, { what: 'the service worker' });
+
 // Runs a netlist through the page's simulator and resolves to its result.
 function simulateInPage(page, netlist, limitSeconds = 10) {
   return page.evaluate(async ({ netlist, limitSeconds }) => {
@@ -129,10 +134,7 @@ for (const [what, press] of f8Presses) test(`the first load leaves the simulator
   const requests = state.answered;
   try {
     // The service worker has fetched what it keeps: the engine is not among it.
-    await waitInPage(page, async () => {
-      const registration = await navigator.serviceWorker.getRegistration();
-      return registration && registration.active && registration.active.state === 'activated';
-    }, null, { what: 'the service worker' });
+    await serviceWorkerActive(page);
     assert.ok(requests.includes('kanalsim.wasm') && !requests.includes(engineFile), requests.join(' '));
     assert.strictEqual(await page.evaluate(() => kanalsimSimulator.workersStarted), 0);
 
@@ -284,9 +286,11 @@ test('once used, the simulator runs without a network too, from the service work
   const browser = await launchChromium();
   try {
     const { context, page } = await openPage(base, browser);
-    await waitInPage(page, () => navigator.serviceWorker.controller !== null || location.reload(), null,
-                     { what: 'a page under the service worker' });
+    await serviceWorkerActive(page);
+    // The worker answers the page's fetches from the next load on.
+    await page.reload();
     await waitForFirstFrame(page);
+    assert.strictEqual(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
     const good = headlessNetlist(workedExample1).text;
     const online = await simulateInPage(page, good);
     assert.strictEqual(online.status, 'done', online.message);
