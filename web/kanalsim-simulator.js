@@ -35,6 +35,7 @@ const kanalsimSimulator = (() => {
 
   function progressText() {
     if (phase === 'loading') {
+      if (loaded === 0) return 'Simulator wird geladen …';
       if (total > 0) return 'Simulator wird geladen … ' + Math.min(100, Math.floor(loaded * 100 / total)) + ' %';
       return 'Simulator wird geladen … ' + (loaded / 1e6).toFixed(1).replace('.', ',') + ' MB';
     }
