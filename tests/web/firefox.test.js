@@ -1,6 +1,6 @@
 // kanalsim.html opened from disk in Firefox (Debian's firefox-esr, driven
 // over WebDriver BiDi), compared with the headless program given the same
-// keys, and its buttons there.
+// keys, and its buttons there; and the served site's simulator.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -12,6 +12,7 @@ const { PNG } = require('pngjs');
 const {
   site, oneFileUrl, tmp, headlessPicture, headlessNetlist, findOnPath, waitInPage, waitForFirstFrame, prompt,
   canvasMatches, assertMatch, pressAfter, typeScript, workedExample1, displayed, assertLargest4by3, assertSharp,
+  serveSite, simulateInPage, debianNgspice, assertLikeNgspice,
 } = require('./support');
 
 const downloads = path.join(tmp, 'firefox-downloads');
@@ -158,5 +159,19 @@ test('the served index.html opened from disk in Firefox says to use kanalsim.htm
     assert.match(text, /nicht aus einer Datei.*kanalsim\.html öffnen.*Webserver/);
   } finally {
     await page.close();
+  }
+});
+
+test('the served site simulates in Firefox too: the worked example as ngspice -b has it', async () => {
+  const { server, base } = await serveSite();
+  const page = await browser.newPage();
+  try {
+    await page.goto(base);
+    await waitForFirstFrame(page);
+    const netlist = headlessNetlist(workedExample1).text;
+    assertLikeNgspice(await simulateInPage(page, netlist), debianNgspice(netlist));
+  } finally {
+    await page.close();
+    server.close();
   }
 });

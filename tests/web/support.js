@@ -314,9 +314,80 @@ function useSiteAndChromium() {
   return shared;
 }
 
+// Runs a netlist through the page's simulator (web/kanalsim-simulator.js)
+// and resolves to its result.
+function simulateInPage(page, netlist, limitSeconds = 10) {
+  return page.evaluate(async ({ netlist, limitSeconds }) => {
+    kanalsimSimulator.start(netlist, limitSeconds);
+    while (!kanalsimSimulator.result()) await kanalsimSimulator.wait(1000);
+    const result = kanalsimSimulator.result();
+    kanalsimSimulator.cancel();
+    return result;
+  }, { netlist, limitSeconds });
+}
+
+// Debian's ngspice run as `ngspice -b` on the netlist, its plots read from
+// the raw file it writes: {'Operating Point': [{name: value}], 'AC Analysis':
+// [{name: [re, im]}]}, by ngspice's vector names.
+function debianNgspice(netlist) {
+  assert.ok(findOnPath(['ngspice']), 'no ngspice on PATH (apt-get install ngspice)');
+  const folder = fs.mkdtempSync(path.join(tmp, 'ngspice-'));
+  fs.writeFileSync(path.join(folder, 'circuit.cir'), netlist);
+  execFileSync('ngspice', ['-b', '-r', 'circuit.raw', 'circuit.cir'], {
+    cwd: folder, stdio: 'ignore', env: { ...process.env, SPICE_ASCIIRAWFILE: '1' },
+  });
+  const plots = {};
+  for (const block of fs.readFileSync(path.join(folder, 'circuit.raw'), 'utf8').split(/^Title:/m).slice(1)) {
+    const name = /^Plotname: (.*)$/m.exec(block)[1].trim();
+    const complex = /^Flags: complex/m.test(block);
+    const [head, values] = block.split(/^Values:\n/m);
+    const names = [...head.split(/^Variables:\n/m)[1].matchAll(/^\s*\d+\s+(\S+)/gm)].map((m) => m[1]);
+    const numbers = values.trim().split(/\s+/);
+    const points = [];
+    for (let i = 0; i < numbers.length;) {
+      i++;  // the point's index
+      const point = {};
+      for (const n of names) point[n] = complex ? numbers[i++].split(',').map(Number) : Number(numbers[i++]);
+      points.push(point);
+    }
+    plots[name] = points;
+  }
+  return plots;
+}
+
+// A page's simulation result equals ngspice -b's plots within 0.1 % (a value
+// that is zero there must be nearly zero): every operating-point entry by
+// ngspice's listing names ("out", "vid#branch"), every sweep point at node
+// out. Returns the largest relative difference.
+function assertLikeNgspice(result, reference) {
+  const near = (got, want) => Math.abs(got - want) <= 1e-3 * Math.abs(want) + 1e-12;
+  assert.strictEqual(result.status, 'done', result.message);
+  assert.match(result.simulator, /^ngspice \d+(\.\d+)*$/);
+  const op = reference['Operating Point'][0];
+  const listed = (n) => n.replace(/^v\((.*)\)$/, '$1').replace(/^i\((.*)\)$/, '$1#branch');
+  assert.deepStrictEqual(result.operatingPoint.map(([n]) => n).sort(), Object.keys(op).map(listed).sort());
+  let worst = 0;
+  for (const [name, value] of result.operatingPoint) {
+    const want = op[`v(${name})`] ?? op[`i(${name.replace('#branch', '')})`];
+    assert.ok(near(value, want), `${name}: ${value} in the browser, ${want} from ngspice -b`);
+    if (want !== 0) worst = Math.max(worst, Math.abs(value - want) / Math.abs(want));
+  }
+  const sweep = reference['AC Analysis'];
+  assert.strictEqual(result.sweep.length, sweep.length);
+  result.sweep.forEach(([hz, re, im], k) => {
+    const [wantHz] = sweep[k].frequency;
+    const [wantRe, wantIm] = sweep[k]['v(out)'];
+    const off = Math.hypot(re - wantRe, im - wantIm) / Math.hypot(wantRe, wantIm);
+    assert.ok(near(hz, wantHz) && off <= 1e-3, `point ${k}: ${hz} Hz ${re}${im}j, ngspice -b ${wantHz} Hz ${wantRe}${wantIm}j`);
+    worst = Math.max(worst, off);
+  });
+  return worst;
+}
+
 module.exports = {
   findOnPath, root, site, oneFile, oneFileUrl, tmp, fileKey, headlessBinary, headlessPicture, launchChromium, serveSite,
   useSiteAndChromium,
   waitInPage, waitForFirstFrame, prompt, canvasMatches, assertMatch, pressAfter, scriptKeys, typeScript,
   fields, workedExample1, displayed, assertLargest4by3, assertSharp, headlessNetlist,
+  simulateInPage, debianNgspice, assertLikeNgspice,
 };
