@@ -57,6 +57,14 @@ double Simulated(const SimulationResult& result, std::string_view name, double s
     return value ? *value * scale : kNaN;
 }
 
+// The drain circuits tie the drain to ub, circuit 7 grounds the source:
+// those netlists have no node of the electrode's name.
+double SimulatedPotential(const SimulationResult& result, std::string_view name, std::string_view otherwise) {
+    if (const auto value = result.OperatingPoint(name)) return *value;
+    if (otherwise.empty()) return 0.0;
+    return Simulated(result, otherwise);
+}
+
 double PerCent(double simulated, double design) {
     if (!std::isfinite(simulated) || !std::isfinite(design) || design == 0) return kNaN;
     return 100.0 * (simulated - design) / std::fabs(design);
@@ -221,8 +229,8 @@ SimulationFigures CompareWithSimulation(const FinishedDesign& d, const Simulatio
                           bool approximate = false) {
         figures.quantities.push_back({q, name, unit, designed, simulated, approximate, PerCent(simulated, designed), false});
     };
-    add(Quantity::UD0, "UD0", "V", Potential(r, fields.UD0, sign), Simulated(result, "drain"));
-    add(Quantity::US0, "US0", "V", Potential(r, fields.US0, sign), Simulated(result, "source"));
+    add(Quantity::UD0, "UD0", "V", Potential(r, fields.UD0, sign), SimulatedPotential(result, "drain", "ub"));
+    add(Quantity::US0, "US0", "V", Potential(r, fields.US0, sign), SimulatedPotential(result, "source", ""));
     add(Quantity::UG0, "UG0", "V", Potential(r, fields.UG0, sign), Simulated(result, "gate"));
     add(Quantity::ID, "ID", "mA", sign * static_cast<double>(r.ID), Simulated(result, "vid#branch", 1000.0));
     add(Quantity::Gain, "vu (10 kHz)", "", drain ? 1.0 : static_cast<double>(r.vu), simulatedMid.gain, drain);
