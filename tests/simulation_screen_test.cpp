@@ -213,3 +213,19 @@ TEST(SimulationScreen, ItsTextsAreAllInTheCodePage) {
 
 }  // namespace
 }  // namespace kanalsim
+
+namespace kanalsim {
+namespace {
+
+// The placement and glyph checks read the tour's texts: the screen, with
+// figures and with a message, is among them.
+TEST(SimulationScreen, IsAmongTheTextsThePlacementChecksRead) {
+    const auto& texts = TourTexts();
+    for (std::string_view wanted : {std::string_view("Abweichung"), std::string_view("Wo und warum sich beide unterscheiden:"),
+                                    std::string_view("Keine Simulation: dieser Entwurf ergibt keine Schaltung")})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const ScreenText& t) { return t.utf8 == wanted; }))
+            << wanted;
+}
+
+}  // namespace
+}  // namespace kanalsim
