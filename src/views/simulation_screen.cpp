@@ -26,7 +26,6 @@ constexpr int kTableLineY = 166;
 constexpr int kPanelLineX = 427;
 constexpr int kLegendLineY = 308;
 constexpr Rect kTableArea{1, 17, 638, kTableLineY - 1};
-constexpr Rect kExplanationArea{1, kTableLineY + 1, kPanelLineX - 1, frame::kBottomBarLineY - 1};
 constexpr Rect kMessageArea{1, 17, 638, frame::kBottomBarLineY - 1};
 
 constexpr int kTitleY = 3;
