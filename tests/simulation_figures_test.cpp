@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <complex>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,13 @@ TEST_P(FiguresOfDesign, AreTheSimulatorsValuesAndTheirDifferencesFromTheDesign) 
     EXPECT_EQ(f.simulatedCurve.size(), result.sweep.size());
     EXPECT_EQ(f.designCurve.size(), 4u * 181u);
     ASSERT_EQ(f.explanation.size(), 3u);
+    // The table of figures in docs/simulator.md.
+    if (GetParam().worked) {
+        std::cout << "FIGURES " << GetParam().name;
+        for (const ComparedQuantity& q : f.quantities)
+            std::cout << " | " << q.name << " " << q.design << " " << q.simulated << " (" << q.difference << ")";
+        std::cout << "\n";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, FiguresOfDesign, ::testing::ValuesIn([] {
