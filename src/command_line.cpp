@@ -79,6 +79,9 @@ const std::vector<Spec>& Specs() {
         {"--netlist", "FILE", "a file name",
          "write the last finished design as a SPICE netlist (with --headless; a run without one fails)",
          [](CommandLine& c, const std::string& v) { Store(c.options.netlist, v); }},
+        {"--simulation", "FILE", "a file name",
+         "write what the simulation screen (F8) showed last as JSON (with --headless; a run without one fails)",
+         [](CommandLine& c, const std::string& v) { Store(c.options.simulation, v); }},
         {"--help", nullptr, nullptr, "show this text", [](CommandLine& c, const std::string&) { c.help = true; }},
         {"--version", nullptr, nullptr, "show the version", [](CommandLine& c, const std::string&) { c.version = true; }},
     };

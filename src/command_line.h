@@ -21,6 +21,7 @@ struct Options {
     std::optional<std::string> tones;
     std::optional<std::string> record;
     std::optional<std::string> netlist;
+    std::optional<std::string> simulation;
 };
 
 struct CommandLine {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "simulation_json.h"
 #include "ui/program.h"
 #include "app/shell.h"
 #include "platform/headless/headless_backend.h"
@@ -49,9 +51,11 @@ std::string Quoted(const std::string& text) { return std::string("\"").append(te
 
 void CheckOptions(const Options& o) {
     if (!o.headless) {
-        const char* headless_only[] = {"--keys", "--keys-file", "--screenshot", "--tones", "--record", "--netlist"};
-        const bool given[] = {o.keys.has_value(), o.keys_file.has_value(), o.screenshot.has_value(),
-                              o.tones.has_value(), o.record.has_value(), o.netlist.has_value()};
+        const char* headless_only[] = {"--keys",   "--keys-file", "--screenshot", "--tones",
+                                       "--record", "--netlist",   "--simulation"};
+        const bool given[] = {o.keys.has_value(),   o.keys_file.has_value(), o.screenshot.has_value(),
+                              o.tones.has_value(),  o.record.has_value(),    o.netlist.has_value(),
+                              o.simulation.has_value()};
         for (std::size_t i = 0; i < std::size(given); ++i)
             if (given[i]) throw UsageError(std::string(headless_only[i]) + " needs --headless");
     }
@@ -104,6 +108,7 @@ void CheckOutputs(const Options& o, const KeyScript& script) {
     if (o.tones) outputs.emplace_back("--tones", *o.tones);
     if (o.record) outputs.emplace_back("--record", *o.record);
     if (o.netlist) outputs.emplace_back("--netlist", *o.netlist);
+    if (o.simulation) outputs.emplace_back("--simulation", *o.simulation);
     for (const std::string& shot : script.ShotPaths()) outputs.emplace_back("<shot " + shot + ">", shot);
 
     std::map<OutputFileId, std::string> seen;  // file -> what writes it
@@ -158,6 +163,18 @@ int WriteNetlist(const std::string& path, const NetlistOffer& offer) {
     return 0;
 }
 
+// What the simulation screen showed last; a run that never opened it
+// writes nothing and fails.
+int WriteSimulation(const std::string& path, const std::optional<Learner::ShownSimulation>& shown) {
+    if (!shown) {
+        std::cerr << "kanalsim: --simulation: " << Quoted(path)
+                  << " not written: the run opened no simulation (F8 after a design)\n";
+        return kExitFailure;
+    }
+    WriteOutputFile(path, SimulationJson(*shown));
+    return 0;
+}
+
 int RunHeadless(const Options& o, const FontSet& fonts) {
     KeyScript script;
     try {
@@ -177,8 +194,10 @@ int RunHeadless(const Options& o, const FontSet& fonts) {
     if (o.screenshot) WritePng(backend.display(), *o.screenshot);
     if (o.tones) WriteOutputFile(*o.tones, backend.ToneLog());
     if (o.record) WriteOutputFile(*o.record, RecordJson(program.learner.record));
-    if (o.netlist) return WriteNetlist(*o.netlist, program.OfferNetlist());
-    return 0;
+    int status = 0;
+    if (o.netlist) status = WriteNetlist(*o.netlist, program.OfferNetlist());
+    if (o.simulation) status = std::max(status, WriteSimulation(*o.simulation, program.learner.simulation));
+    return status;
 }
 
 int RunWindowed([[maybe_unused]] const Options& o, [[maybe_unused]] const FontSet& fonts) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -58,7 +59,7 @@ std::string NextInput(std::mt19937& random) {
     static const char* const kKeys[] = {
         "u", "s", "f", "n", "p", "j", "o", "m", "v", "a", "x", "c", "w", "J", "N", "S", "1", "2", "3", "4", "5",
         "6", "7", "8", "9", "0", "<Enter>", "<Enter>", "<Enter>", "<Backspace>", "<Esc>", "<F1>", "<F2>", "<F5>",
-        "<F10>", "<F10>", "<Left>", "<Right>", "<Up>", "<Tab>", " ", "."};
+        "<F10>", "<F10>", "<F8>", "<Left>", "<Right>", "<Up>", "<Tab>", " ", "."};
     static const char* const kNumbers[] = {"0", "-3", "20", "3.5", "1e9", "99999999999999999999", "1..2", "-",
                                            ".", "2,2", "--5", "0.000001", "10", "100", "1000", "7"};
     // Now and then the way into a circuit or a page, so that random keys
@@ -85,6 +86,40 @@ std::string NextInput(std::mt19937& random) {
     std::uniform_int_distribution<std::size_t> pick(0, std::size(kNumbers) - 1);
     return std::string(kNumbers[pick(random)]) + "<Enter>";
 }
+
+// A simulator that answers at once, the same every run: mostly an
+// operating point and a first-order sweep, now and then each failure.
+class SoakSimulator : public Simulator {
+public:
+    explicit SoakSimulator(long& runs) : runs_(runs) {}
+    void Start(const std::string&) override { ++runs_; }
+    std::optional<SimulationResult> Poll(double) override {
+        SimulationResult r;
+        if (runs_ % 7 == 0) {
+            r.status = SimulationStatus::Failed;
+            r.message = "ngspice: Fehler";
+            return r;
+        }
+        if (runs_ % 11 == 0) {
+            r.status = SimulationStatus::TimedOut;
+            r.message = "abgebrochen";
+            return r;
+        }
+        r.status = SimulationStatus::Done;
+        r.simulator = "soak";
+        r.operatingPoint = {{"drain", 10}, {"source", 3}, {"gate", 0}, {"ub", 20}, {"vid#branch", 0.002}};
+        for (int k = 0; k <= 4 * 181; ++k) {
+            const double hz = 10 * std::pow(10.0, k / 181.0), x = hz / 20;
+            // −14 · jx / (1 + jx)
+            r.sweep.push_back({hz, -14 * x * x / (1 + x * x), -14 * x / (1 + x * x)});
+        }
+        return r;
+    }
+    void Cancel() override {}
+
+private:
+    long& runs_;
+};
 
 // The learner at the keyboard. Keys are made as they are pressed, a few at
 // a time: a script of a million keys held whole would dwarf what the gauge
@@ -167,6 +202,7 @@ struct SoakResult {
     long keys_read = 0;
     long beeps = 0;
     long view_cues = 0;
+    long simulations = 0;
     long texts_drawn = 0;
     long wrong_texts = 0;
     std::string first_wrong_text;  // the first text with a character its font has no glyph for
@@ -183,9 +219,10 @@ SoakResult Soak(std::uint32_t seed, long keys) {
     const auto owned_program = std::make_unique<Program>(*owned_learner, TestFonts());
     SoakLearner& learner = *owned_learner;
     Program& program = *owned_program;
+    SoakResult result;
+    learner.SetSimulator(std::make_unique<SoakSimulator>(result.simulations));
     StartUp(program);
     learner.SetStackBase(__builtin_frame_address(0));
-    SoakResult result;
     // Every character drawn has a glyph in its font, whatever was typed;
     // checked as it is drawn and not kept, so the heap stays as flat as
     // without the watch. (Where the screens' texts stand is the tour's
@@ -236,13 +273,14 @@ TEST(Soak, RandomKeysDriveEveryScreenWithoutACrashAHangOrGrowth) {
     // just the menus: the result menu beeps, the views open with their cue.
     EXPECT_GT(run.beeps, 0) << "seed " << seed << ": no result menu";
     EXPECT_GT(run.view_cues, 0) << "seed " << seed << ": no signal views";
+    EXPECT_GT(run.simulations, 0) << "seed " << seed << ": no simulation screen";
     EXPECT_GT(run.texts_drawn, 0);
     EXPECT_EQ(run.wrong_texts, 0) << "seed " << seed << ": " << run.first_wrong_text;
     EXPECT_EQ(GrowthBetweenHalves(run.peaks, kFlat), "")
         << "seed " << seed << ", " << run.keys_read << " keys read\n" << Profile(run.peaks);
     std::cout << "[ soak     ] seed " << seed << ": " << run.keys_pressed << " keys pressed, " << run.keys_read
               << " read by the program; " << run.exit_questions << " exit questions, " << run.restarts << " restarts, " << run.beeps << " result menus, " << run.view_cues
-              << " signal views\n" << Profile(run.peaks);
+              << " signal views, " << run.simulations << " simulations\n" << Profile(run.peaks);
 }
 
 TEST(Soak, ASeedGivesTheSameRunEachTime) {

@@ -3,6 +3,7 @@
 #include "app/main_menu.h"
 #include "app/screens.h"
 #include "ui/program.h"
+#include "views/simulation_screen.h"
 
 namespace kanalsim {
 
@@ -15,6 +16,7 @@ bool StartUp(Program& p) {
     p.fonts.InstallInto(p.text, p.grid);
     p.schemeKey.clear();
     ApplySchemeKey(p, "c");
+    InstallSimulationKey(p);
     return true;  // the display is always 640 x 480 with 16 colours
 }
 

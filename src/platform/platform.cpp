@@ -214,13 +214,15 @@ SimulationResult Platform::Simulate(const std::string& netlist,
     Present(true);
     simulator.Start(netlist);
     std::string progress;
+    // A host without a screen has nothing to keep alive: it waits for the
+    // end in one go, and its virtual clock lets that time pass too.
+    const double slice = HasScreen() ? kFrameSeconds : kSimulationTimeLimitSeconds;
     for (;;) {
-        // A host without a screen has nothing to keep alive: it waits for
-        // the end in one go.
-        if (auto result = simulator.Poll(HasScreen() ? kFrameSeconds : kSimulationTimeLimitSeconds)) {
+        if (auto result = simulator.Poll(slice)) {
             guard.done = true;
             return std::move(*result);
         }
+        if (!HasScreen()) SleepUpTo(slice);
         if (std::string now = simulator.Progress(); now != progress) {
             progress = std::move(now);
             if (on_progress) on_progress(progress);

@@ -4,11 +4,13 @@
 // Everything else a screen needs is the drawing context (ui/program.h).
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "design/circuit.h"
 #include "design/design_record.h"
 #include "design/netlist.h"
+#include "platform/simulator.h"
 
 namespace kanalsim {
 
@@ -35,6 +37,14 @@ struct Learner {
     // made of. An entry abandoned later leaves it as it was.
     std::optional<FinishedDesign> finishedDesign;
     NewCalculation newCalculation;
+    // What the last simulation screen showed: the design it ran and what
+    // the simulator gave back, or why the design has no netlist to run.
+    struct ShownSimulation {
+        FinishedDesign design;
+        SimulationResult result;
+        std::string refusal;
+    };
+    std::optional<ShownSimulation> simulation;
 
     // The chosen circuit and the design it is calculated as; both throw
     // std::out_of_range while no circuit is chosen.

@@ -27,6 +27,7 @@ enum class ScreenId {
     EnhancementPage,
     CircuitOverview,
     CircuitScreen,
+    Simulation,
     Exit,
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "ui/frame.h"
@@ -107,34 +108,20 @@ struct ResponseStage {
     }
 
     // The source circuits lag by 180° minus the lead of the high-pass.
-    float PhaseBase() const {
-        const bool lagging = variant == FrequencyVariant::Source || variant == FrequencyVariant::EnhancementSource;
-        return static_cast<float>(lagging ? kBottom : kPhaseMiddle);
-    }
+    bool Lagging() const { return variant == FrequencyVariant::Source || variant == FrequencyVariant::EnhancementSource; }
+    float PhaseBase() const { return static_cast<float>(Lagging() ? kBottom : kPhaseMiddle); }
 };
-
-// 523, 784, 523 and 659 Hz of 5 timer ticks each; F10 acts between them.
-void PlayToneCue(Program& p) {
-    for (float hz : {p.notes.C5, p.notes.G5, p.notes.C5, p.notes.E5}) {
-        p.PlayNote(hz, 5);
-        p.platform.ServeTraps();
-    }
-}
-
-// Inside the panel, below its top line: a design without meaning may put
-// a point anywhere, and none may land outside the panel.
-bool InPanel(float y) { return std::isfinite(y) && ToPixel(y) > kPanel.top && ToPixel(y) <= kPanel.bottom; }
 
 void DrawFrequencyResponse(Program& p, FrequencyVariant variant) {
     const ColourScheme& c = p.colours;
     // The swing the oscillogram beside it shows.
-    const float maxU2pp = variant == FrequencyVariant::Drain ? DrainMaxU2pp(p.learner.record) : SourceMaxU2pp(p.learner.record);
+    const float maxU2pp = FrequencyPanelMaxU2pp(variant, p.learner.record);
     for (const FrequencyPoint& point : FrequencyResponsePoints(variant, p.learner.record, maxU2pp, ScaleOf(p.learner.record.UB).gridStep)) {
-        if (InPanel(point.amplitudeY)) p.screen.SetPoint(point.x, point.amplitudeY, c.fgLightGreen);
-        if (InPanel(point.phaseY)) p.screen.SetPoint(point.x, point.phaseY, c.fgYellow);
+        if (InFrequencyPanel(point.amplitudeY)) p.screen.SetPoint(point.x, point.amplitudeY, c.fgLightGreen);
+        if (InFrequencyPanel(point.phaseY)) p.screen.SetPoint(point.x, point.phaseY, c.fgYellow);
         p.platform.ServeTraps();
     }
-    PlayToneCue(p);
+    PlayFrequencyResponseCue(p);
 }
 
 }  // namespace
@@ -159,15 +146,64 @@ std::vector<FrequencyPoint> FrequencyResponsePoints(FrequencyVariant variant, co
             const float ui = Rin * swing / Z;
             const float phi = std::atan(Xc / Rin);
             const float u2 = stage.Output(f, pi, ui);
-            points.push_back({f, kCurveLeft + kCurveDecade * std::log10(f / 10.0f),
-                              static_cast<float>(kBottom) - gridStep * u2,
-                              base - (180.0f * phi / pi) * 50.0f / 90.0f});
+            const float lead = 180.0f * phi / pi;
+            points.push_back({f, FrequencyPanelX(f), FrequencyPanelAmplitudeY(u2, gridStep),
+                              base - lead * 50.0f / 90.0f, stage.Output(f, pi, Rin / Z),
+                              stage.Lagging() ? lead - 180.0f : lead});
         }
     }
     return points;
 }
 
+FrequencyVariant FrequencyVariantOf(Design design) {
+    switch (design) {
+        case Design::Source: return FrequencyVariant::Source;
+        case Design::SourceEnhancement: return FrequencyVariant::EnhancementSource;
+        case Design::Drain:
+        case Design::DrainDivider:
+        case Design::DrainEnhancement: return FrequencyVariant::Drain;
+        case Design::Gate:
+        case Design::GateDivider:
+        case Design::GateEnhancement: return FrequencyVariant::Gate;
+    }
+    return FrequencyVariant::Gate;
+}
+
+float FrequencyPanelSwing(FrequencyVariant variant, const DesignRecord& record, float maxU2pp) {
+    return ResponseStage{variant, record}.InputSwingScaled(maxU2pp);
+}
+
+float FrequencyPanelMaxU2pp(FrequencyVariant variant, const DesignRecord& record) {
+    return variant == FrequencyVariant::Drain ? DrainMaxU2pp(record) : SourceMaxU2pp(record);
+}
+
+float FrequencyPanelX(float f) { return kCurveLeft + kCurveDecade * std::log10(f / 10.0f); }
+
+float FrequencyPanelAmplitudeY(float u2, float gridStep) { return static_cast<float>(kBottom) - gridStep * u2; }
+
+float FrequencyPanelPhaseY(FrequencyVariant variant, float phaseDeg) {
+    static const DesignRecord kNoDesign;  // the axis reads none of it
+    const ResponseStage stage{variant, kNoDesign};
+    const float lead = stage.Lagging() ? phaseDeg + 180.0f : phaseDeg;
+    return stage.PhaseBase() - lead * 50.0f / 90.0f;
+}
+
+bool InFrequencyPanel(float y) { return std::isfinite(y) && ToPixel(y) > kPanel.top && ToPixel(y) <= kPanel.bottom; }
+
+// F10 acts between the notes.
+void PlayFrequencyResponseCue(Program& p) {
+    for (float hz : {p.notes.C5, p.notes.G5, p.notes.C5, p.notes.E5}) {
+        p.PlayNote(hz, 5);
+        p.platform.ServeTraps();
+    }
+}
+
 void DrawFrequencyResponseFrame(Program& p) {
+    const Circuit* circuit = FindCircuit(p.learner.circuitNumber);
+    DrawFrequencyResponseFrame(p, p.learner.record, circuit ? circuit->stage : std::optional<Stage>{});
+}
+
+void DrawFrequencyResponseFrame(Program& p, const DesignRecord& record, std::optional<Stage> stage) {
     const ColourScheme& c = p.colours;
     Screen& s = p.screen;
     FillRect(s, kPanel, c.bgLightGrey);
@@ -177,7 +213,7 @@ void DrawFrequencyResponseFrame(Program& p) {
     s.Box(kPlotLeft, kTop, kPlotRight, kBottom);
     s.Fill(470, 350, c.bgLightGrey, c.fgWhite);
 
-    DrawGridRows(p, kBottom, ScaleOf(p.learner.record.UB).gridStep);
+    DrawGridRows(p, kBottom, ScaleOf(record.UB).gridStep);
     for (int k = 1; k <= kDecades; ++k) {
         const float x = static_cast<float>(kPlotLeft) + kDecadeWidth * static_cast<float>(k);
         DottedLine(p, x, kTop, x, kBottom);
@@ -187,9 +223,9 @@ void DrawFrequencyResponseFrame(Program& p) {
         const float x = static_cast<float>(kPlotLeft) + kDecadeWidth * std::log10(line.m);
         DottedLine(p, x, kTop, x, static_cast<float>(line.bottom));
     }
-    DrawText(p, {kUBTextY, kPlotLeft, Label, 1, "UB=" + p.learner.record.UBText + "V"}, c.fgBlue);
+    DrawText(p, {kUBTextY, kPlotLeft, Label, 1, "UB=" + record.UBText + "V"}, c.fgBlue);
     DrawTexts(p, kLabels);
-    if (const Circuit* circuit = FindCircuit(p.learner.circuitNumber)) DrawTexts(p, PhaseLabels(circuit->stage));
+    if (stage) DrawTexts(p, PhaseLabels(*stage));
 }
 
 void DrawSourceFrequencyResponse(Program& p) { DrawFrequencyResponse(p, FrequencyVariant::Source); }

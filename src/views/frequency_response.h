@@ -6,6 +6,7 @@
 // end falls with the high-pass of Ck and the input resistance; the source
 // circuits 1 and 4 also count Rs ║ Cs. A four-note cue ends every plot.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct FrequencyPoint {
     float x;
     float amplitudeY;
     float phaseY;
+    float gain;      // |u2/u1| of the design's formulas
+    float phaseDeg;  // the phase of u2 against u1 in degrees
 };
 
 inline constexpr int kDecades = 4;
@@ -37,7 +40,26 @@ inline constexpr int kFrequenciesPerDecade = 181;  // f0, 1.05 f0, ... 10 f0
 std::vector<FrequencyPoint> FrequencyResponsePoints(FrequencyVariant variant, const DesignRecord& record,
                                                     float maxU2pp, float gridStep);
 
+// The panel's frequency response of a design.
+FrequencyVariant FrequencyVariantOf(Design design);
+// The input swing in grid units that gives maxU2pp at mid frequencies:
+// the amplitude of a gain g lies at u2 = g × swing.
+float FrequencyPanelSwing(FrequencyVariant variant, const DesignRecord& record, float maxU2pp);
+// The swing the design's oscillogram beside the panel shows.
+float FrequencyPanelMaxU2pp(FrequencyVariant variant, const DesignRecord& record);
+// Where a frequency, an amplitude u2 in grid units and a phase go.
+float FrequencyPanelX(float f);
+float FrequencyPanelAmplitudeY(float u2, float gridStep);
+float FrequencyPanelPhaseY(FrequencyVariant variant, float phaseDeg);
+// Inside the panel, below its top line: a design without meaning may put
+// a point anywhere, and none may land outside the panel.
+bool InFrequencyPanel(float y);
+// 523, 784, 523 and 659 Hz of 5 timer ticks each, after a plot.
+void PlayFrequencyResponseCue(Program& program);
+
 void DrawFrequencyResponseFrame(Program& program);  // phase labels by the circuit's stage
+// The same for a design other than the learner's record.
+void DrawFrequencyResponseFrame(Program& program, const DesignRecord& record, std::optional<Stage> stage);
 void DrawSourceFrequencyResponse(Program& program);              // circuits 1, 4
 void DrawDrainFrequencyResponse(Program& program);               // 2, 5, 8
 void DrawGateFrequencyResponse(Program& program);                // 3, 6, 9

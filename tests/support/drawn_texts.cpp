@@ -1,11 +1,14 @@
 #include "support/drawn_texts.h"
 
+#include <memory>
 #include <sstream>
 
 #include "base/cp437.h"
 #include "support/overlay.h"
 #include "support/shell_fixture.h"
+#include "support/test_simulators.h"
 #include "support/tour_keys.h"
+#include "support/typed_design.h"
 #include "ui/frame.h"
 #include "ui/program.h"
 
@@ -29,8 +32,12 @@ const std::vector<ScreenText>& TourTexts() {
         TextRecorder r;
         // The notes on both keys and their switch, and a design whose
         // values have no solution, beside the tour itself.
+        // The simulation screen of that design (its message) and of a sound
+        // one (its figures) too.
         ShellRun run("<F1>k<F2><F1>kx" + std::string("sn1") + "20<Enter>3<Enter>2<Enter><Enter>-3.5<Enter>"
-                     "-20<Enter>20<Enter>100<Enter>jxx5<Enter>" + FullTourKeys());
+                     "-20<Enter>20<Enter>100<Enter>jxx5<Enter><F8><Enter>sn2" + KeysOf(Design::Drain, Typed{}) +
+                     "j<F8><Enter>" + FullTourKeys());
+        run.backend.SetSimulator(std::make_unique<BatchSimulator>());
         r.Attach(run.program);
         run.RunToEnd();
         run.program.text.Watch({});
