@@ -145,7 +145,7 @@ async function analyse(instance, netlist, plotName) {
   const plot = await Promise.race([instance.runSim(), nextTimer()]);
   if (!plot || !plot.header || !plot.header.includes('Plotname: ' + plotName)) {
     const reason = ngspiceReason(instance.getError());
-    throw new RunFailure(reason ? 'ngspice meldet: ' + reason : 'ngspice hat keine Ergebnisse geliefert.');
+    throw new RunFailure('Die Simulation in ngspice ist fehlgeschlagen' + (reason ? ':\n' + reason : '.'));
   }
   return plot;
 }
@@ -164,7 +164,7 @@ function operatingPointOf(plot) {
 function sweepOf(plot) {
   const frequency = plot.data.find((vector) => vector.type === 'frequency');
   const out = plot.data.find((vector) => nodeName(vector.name) === 'out');
-  if (!frequency || !out) throw new RunFailure('Die Netzliste hat keinen Knoten out für den Frequenzgang.');
+  if (!frequency || !out) throw new RunFailure('ngspice hat keinen Frequenzgang am Ausgang out berechnet.');
   return frequency.values.map((hz, k) => [hz.real, out.values[k].real, out.values[k].img]);
 }
 
@@ -176,11 +176,11 @@ async function simulate(instance, netlist) {
   const started = performance.now();
   const simulator = simulatorName(instance);
   try {
-    let operatingPoint = [];
-    let sweep = [];
-    if (hasAnalysis(netlist, 'op')) {
-      operatingPoint = operatingPointOf(await analyse(instance, withoutAnalysis(netlist, 'ac'), 'Operating Point'));
+    if (!hasAnalysis(netlist, 'op')) {
+      throw new RunFailure('ngspice hat keinen Arbeitspunkt berechnet:\ndie Netzliste hat kein .op.');
     }
+    const operatingPoint = operatingPointOf(await analyse(instance, withoutAnalysis(netlist, 'ac'), 'Operating Point'));
+    let sweep = [];
     if (hasAnalysis(netlist, 'ac')) sweep = sweepOf(await analyse(instance, withoutAnalysis(netlist, 'op'), 'AC Analysis'));
     const seconds = (performance.now() - started) / 1000;
     return simulationResult('done', { simulator, operatingPoint, sweep, seconds });

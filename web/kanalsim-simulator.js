@@ -40,7 +40,7 @@ const kanalsimSimulator = (() => {
       return 'Simulator wird geladen … ' + (loaded / 1e6).toFixed(1).replace('.', ',') + ' MB';
     }
     if (phase === 'starting') return 'Simulator wird gestartet …';
-    if (run && busy && busy.id === run.id) return 'Simulation läuft …';
+    if (run) return 'Simulation läuft …';
     return '';
   }
 
@@ -84,9 +84,10 @@ const kanalsimSimulator = (() => {
     if (waiting) {
       send(waiting);
     } else if (run) {
-      const said = reason ? ' ngspice meldete zuletzt: ' + reason : '';
+      const said = reason ? '\nngspice meldete zuletzt: ' + reason : '';
+      const seconds = String(limit).replace('.', ',');
       finish(id, { status: 'timedout',
-                   message: 'Die Simulation dauerte länger als ' + limit + ' s und wurde abgebrochen.' + said });
+                   message: 'Die Simulation dauerte länger als ' + seconds + ' s\nund wurde abgebrochen.' + said });
     }
   }
 

@@ -100,10 +100,11 @@ for (const [what, press] of f8Presses) test(`the first load leaves the simulator
 test('a netlist the simulator refuses fails with ngspice\'s reason, and the next run is as good as the first', async () => {
   const good = headlessNetlist(workedExample1).text;
   const cases = [
-    ['an unknown model', good.replace(/^J1 (.*) FET$/m, 'J1 $1 NOSUCH'), /ngspice meldet: .*nosuch/i],
-    ['no node out', good.replace(/\bout\b/g, 'ausgang'), /keinen Knoten out/],
+    ['an unknown model', good.replace(/^J1 (.*) FET$/m, 'J1 $1 NOSUCH'), /^Die Simulation in ngspice ist fehlgeschlagen:\n.*nosuch/i],
+    ['no node out', good.replace(/\bout\b/g, 'ausgang'), /keinen Frequenzgang am Ausgang out/],
+    ['no operating point asked for', good.replace(/^\.op$/m, ''), /die Netzliste hat kein \.op/],
     // ngspice writes no results at all, or ends itself.
-    ['no operating point', '* shorted\nV1 a 0 DC 1\nV2 a 0 DC 2\n.op\n.end\n', /ngspice meldet: Error: .*op/i],
+    ['no operating point', '* shorted\nV1 a 0 DC 1\nV2 a 0 DC 2\n.op\n.end\n', /fehlgeschlagen:\nError: .*op/i],
 
   ];
   const { context, page, problems } = await openPage();
@@ -143,7 +144,7 @@ test('a run over its time bound is stopped, counted from when the engine is read
     const started = Date.now();
     const stopped = await simulateInPage(page, endless, 1);
     assert.strictEqual(stopped.status, 'timedout', JSON.stringify(stopped));
-    assert.match(stopped.message, /länger als 1 s/);
+    assert.match(stopped.message, /länger als 1 s\nund wurde abgebrochen/);
     assert.ok(Date.now() - started >= 1000, 'stopped before its time');
     assert.strictEqual(await page.evaluate(() => kanalsimSimulator.workersStarted), 1);
 
@@ -152,7 +153,7 @@ test('a run over its time bound is stopped, counted from when the engine is read
     const unknown = '* unknown\nV1 a 0 DC {nosuch}\nR1 a 0 1k\n.op\n.end\n';
     const spinning = await simulateInPage(page, unknown, 1);
     assert.strictEqual(spinning.status, 'timedout', JSON.stringify(spinning));
-    assert.match(spinning.message, /ngspice meldete zuletzt: Undefined parameter \[nosuch\]/);
+    assert.match(spinning.message, /\nngspice meldete zuletzt: Undefined parameter \[nosuch\]/);
 
     const after = await simulateInPage(page, good);
     assert.strictEqual(after.status, 'done', after.message);
@@ -249,7 +250,7 @@ const check = path.join(root, 'build', 'web', 'kanalsim_web_check.js');
 const version = /^project\(kanalsim VERSION ([0-9.]+)/m.exec(fs.readFileSync(path.join(root, 'CMakeLists.txt'), 'utf8'))[1];
 
 test('the backend hands on what the page\'s simulator answers, its progress texts too', () => {
-  const long = 'ngspice meldet: Unable to find definition of model nosuch – Größe, Übergang, ein langer Text';
+  const long = 'Die Simulation in ngspice ist fehlgeschlagen: Unable to find definition of model nosuch – Größe, Übergang, ein langer Text';
   const done = {
     status: 'done', message: '', simulator: 'ngspice 45.2', seconds: 0.25,
     operatingPoint: [['ub', 20], ['vid#branch', 0.0020000008480859487]],
