@@ -182,10 +182,11 @@ const kanalsimSimulator = (() => {
       });
     },
 
-    // A run the engine works on stops with its worker; one still waiting
-    // for the download is only forgotten, the download goes on.
+    // A run the engine works on, or is about to, stops with its worker;
+    // one still waiting for the download is only forgotten, the download
+    // goes on.
     cancel() {
-      if (run && busy && busy.id === run.id) endWorker();
+      if (run && phase === 'ready') endWorker();
       run = null;
       finished = null;
     },

@@ -9,9 +9,11 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
+const { PNG } = require('pngjs');
 const {
   root, tmp, oneFileUrl, serveSite, launchChromium, useSiteAndChromium, waitForFirstFrame, waitInPage,
   headlessNetlist, workedExample1, simulateInPage, debianNgspice, assertLikeNgspice,
+  headlessPicture, typeScript, pressAfter, canvasMatches, assertMatch, prompt,
 } = require('./support');
 
 const shared = useSiteAndChromium();
@@ -245,12 +247,63 @@ test('once used, the simulator runs without a network too, from the service work
   }
 });
 
+// The simulation screen names its simulator: the browser's ngspice is
+// another version than the desktop's.
+const simulatorName = [430, 189, 209, 11];
+
+// F8 at the result menu: pressed while the worked solution is still being
+// drawn, it comes before the design is finished and opens nothing.
+async function simulateWorkedExample(page) {
+  await typeScript(page, workedExample1);
+  await pressAfter(page, headlessPicture(workedExample1), prompt.result, 'F8', 'result menu');
+}
+
+test('F8 after the worked example shows the simulation screen as the headless program does', async () => {
+  const { context, page, problems } = await openPage();
+  try {
+    await simulateWorkedExample(page);
+    const simulated = headlessPicture(workedExample1 + '<F8>');
+    assertMatch(await canvasMatches(page, simulated, { ignore: [prompt.result, simulatorName] }), 'simulation screen');
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the one file says on the simulation screen that the simulation needs the site', async () => {
+  // The screen as the desktop draws it without ngspice, worked example 1:
+  // the same but for the message below the heading.
+  const golden = PNG.sync.read(fs.readFileSync(path.join(root, 'tests', 'golden', 'simulation_not_installed.png'))).data;
+  const message = [40, 170, 580, 60];
+  const { context, page, problems } = await openPage(oneFileUrl);
+  try {
+    await simulateWorkedExample(page);
+    assertMatch(await canvasMatches(page, golden, { ignore: [prompt.result, message] }), 'the screen around the message');
+    const inMessage = await page.evaluate(([x0, y0, w, h]) => {
+      const pixels = kanalsimHost.framePixels();
+      const rows = [];
+      for (let y = y0; y < y0 + h; y++) rows.push(Array.from(pixels.slice((y * 640 + x0) * 4, (y * 640 + x0 + w) * 4)));
+      return rows;
+    }, message);
+    const goldenRows = [];
+    for (let y = message[1]; y < message[1] + message[3]; y++) {
+      goldenRows.push(Array.from(golden.slice((y * 640 + message[0]) * 4, (y * 640 + message[0] + message[2]) * 4)));
+    }
+    const inked = inMessage.flat().filter((v, i) => i % 4 === 0 && v !== 255).length;
+    assert.ok(inked > 500, `only ${inked} pixels of text where the message goes`);
+    assert.notDeepStrictEqual(inMessage, goldenRows, 'the desktop\'s message, not the one file\'s');
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
 // The backend's side under node, against a stand-in for the page's simulator.
 const check = path.join(root, 'build', 'web', 'kanalsim_web_check.js');
 const version = /^project\(kanalsim VERSION ([0-9.]+)/m.exec(fs.readFileSync(path.join(root, 'CMakeLists.txt'), 'utf8'))[1];
 
 test('the backend hands on what the page\'s simulator answers, its progress texts too', () => {
-  const long = 'Die Simulation in ngspice ist fehlgeschlagen: Unable to find definition of model nosuch – Größe, Übergang, ein langer Text';
+  const long = 'Die Simulation in ngspice ist fehlgeschlagen:\\nUnable to find definition of model nosuch – Größe, Übergang, ein langer Text';
   const done = {
     status: 'done', message: '', simulator: 'ngspice 45.2', seconds: 0.25,
     operatingPoint: [['ub', 20], ['vid#branch', 0.0020000008480859487]],
@@ -259,10 +312,10 @@ test('the backend hands on what the page\'s simulator answers, its progress text
   const cases = [
     [done, ['Done [] [ngspice 45.2] 0.250', '  ub = 20', '  vid#branch = 0.0020000008480859487',
             '  10 Hz: 0.65603795830546441 -4.3498427116365841 j', '  100000 Hz: -13.5 +0.00125 j']],
-    [{ status: 'failed', message: long }, [`Failed [${long}] [] 0.000`]],
+    [{ status: 'failed', message: long.replace('\\n', '\n') }, [`Failed [${long}] [] 0.000`]],
     [{ status: 'timedout', message: 'zu lange' }, ['TimedOut [zu lange] [] 0.000']],
     [{ status: 'notinstalled', message: 'fehlt' }, ['NotInstalled [fehlt] [] 0.000']],
-    ['one-file', [`NotInstalled [Die Simulation braucht die vollständige Seite: kanalsim-web-${version}.zip über einen ` +
+    ['one-file', [`NotInstalled [Die Simulation braucht die vollständige Seite:\\nkanalsim-web-${version}.zip über einen ` +
                   'Webserver öffnen.] [] 0.000']],
   ];
   const args = cases.map(([answer]) => (typeof answer === 'string' ? answer : JSON.stringify(answer)));

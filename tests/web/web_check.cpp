@@ -125,7 +125,9 @@ int Simulate(int argc, char** argv) {
         if (answer != "one-file") queue_simulation_answer(answer.c_str());
         const SimulationResult r = platform->Simulate("* netlist " + std::to_string(i - 1) + "\n.op\n.end\n",
                                                       [](const std::string& text) { std::printf("progress: %s\n", text.c_str()); });
-        std::printf("%s [%s] [%s] %.3f\n", StatusName(r.status), r.message.c_str(), r.simulator.c_str(), r.seconds);
+        std::string message;  // one line: its breaks spelled out
+        for (const char c : r.message) message += c == '\n' ? std::string("\\n") : std::string(1, c);
+        std::printf("%s [%s] [%s] %.3f\n", StatusName(r.status), message.c_str(), r.simulator.c_str(), r.seconds);
         for (const auto& [name, value] : r.operatingPoint) std::printf("  %s = %.17g\n", name.c_str(), value);
         for (const AcPoint& p : r.sweep) std::printf("  %.17g Hz: %.17g %+.17g j\n", p.hz, p.re, p.im);
     }

@@ -103,7 +103,7 @@ SimulationResult Unavailable(int availability) {
     SimulationResult result;
     result.status = SimulationStatus::NotInstalled;
     if (availability == 1) {
-        result.message = std::string("Die Simulation braucht die vollständige Seite: kanalsim-web-") + KANALSIM_VERSION +
+        result.message = std::string("Die Simulation braucht die vollständige Seite:\nkanalsim-web-") + KANALSIM_VERSION +
                          ".zip über einen Webserver öffnen.";
     } else {
         result.message = "Dieser Browser kann den Simulator nicht starten (keine Web Worker): "
