@@ -1,16 +1,17 @@
 // The circuit simulator off the page's thread: ngspice compiled to
 // WebAssembly (eecircuit-engine.mjs, served beside the page). The engine is
-// downloaded once, at the first run, with its progress told to the page;
+// downloaded once, at the first F8 or run, with its progress told to the page;
 // each run gets an engine instance of its own, so nothing of an earlier
 // netlist remains. The page (kanalsim-simulator.js) bounds a run's time and
 // ends this worker when it takes too long.
 //
-// page -> worker: {kind: 'run', id, netlist}
-// page -> worker: {kind: 'load'}  (F8 was pressed: the download starts)
+// page -> worker: {kind: 'load'}                     (F8 was pressed: the download starts)
+//                 {kind: 'run', id, netlist}
 // worker -> page: {kind: 'progress', loaded, total}  (total 0: unknown)
 //                 {kind: 'downloaded'}
 //                 {kind: 'started'}                  (the engine runs)
 //                 {kind: 'ready', id}                (the engine starts the run: its time begins)
+//                 {kind: 'said', reason}             (what ngspice said went wrong, so far)
 //                 {kind: 'result', id, result}       (result as simulationResult makes it)
 //                 {kind: 'unavailable', failure: {kind, detail}}  (no engine: nothing runs here)
 const engineFile = 'eecircuit-engine.mjs';

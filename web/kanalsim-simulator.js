@@ -13,7 +13,7 @@ const kanalsimSimulator = (() => {
   let loaded = 0;
   let total = 0;
   let run = null;      // the program's run: {id, netlist, limitSeconds}
-  let busy = null;     // what the worker runs now: {id, timer}
+  let busy = null;     // what the worker runs now: {id, timer, reason}
   let finished = null; // the program's run's result, until the next start
   let nextId = 1;
   let lastLimitSeconds = 10;  // for a run that was abandoned while the engine ran it
