@@ -53,6 +53,11 @@ std::vector<std::string> Names(char** names) {
 
 }  // namespace
 
+// ngspice does not free all of a netlist it refused, nor of a run it was
+// told to halt, and keeps that till the process ends: its leaks, not
+// ours. A sanitizer build's leak checker asks for this; others never call it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libngspice.so\n"; }
+
 NgspiceLibrary* NgspiceLibrary::Open(const std::string& name, std::string& why) {
     const std::lock_guard lock(RegistryMutex());
     void* handle = OpenHandle(name, why);
