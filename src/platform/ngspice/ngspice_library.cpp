@@ -1,8 +1,10 @@
 #include "platform/ngspice/ngspice_library.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <sstream>
+#include <thread>
 
 namespace kanalsim {
 namespace {
@@ -116,6 +118,7 @@ bool NgspiceLibrary::Reload(std::string& why) {
     // Its background thread ends right after the exit callback: it must
     // have ended before its code goes.
     if (handle_ && thread_unjoined_) command_(Writable("bg_halt").data());
+    WaitForThreadGone();
     if (handle_) dlclose(handle_);
     handle_ = OpenHandle(name_, why);
     return handle_ && Start(why);
@@ -190,6 +193,20 @@ const ngspice::VectorInfo* NgspiceLibrary::Vector(const std::string& name) const
     return vector_info_(Writable(name).data());
 }
 
+void NgspiceLibrary::WaitForThreadGone() {
+    pid_t thread = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        thread = std::exchange(run_thread_, 0);
+    }
+    if (thread == 0) return;
+    // The kernel lists a thread until its very last instruction has run.
+    const std::string task = "/proc/self/task/" + std::to_string(thread);
+    const auto give_up = Clock::now() + std::chrono::seconds(5);
+    while (access(task.c_str(), F_OK) == 0 && Clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 int NgspiceLibrary::OnOutput(char* line, int, void* user) {
     auto& self = *static_cast<NgspiceLibrary*>(user);
     const std::lock_guard lock(self.mutex_);
@@ -216,7 +233,12 @@ int NgspiceLibrary::OnExit(int, bool, bool, int, void* user) {
 
 int NgspiceLibrary::OnThread(bool ended, int, void* user) {
     auto& self = *static_cast<NgspiceLibrary*>(user);
-    if (!ended) return 0;
+    if (!ended) {
+        // Called on the run's own thread as it starts.
+        const std::lock_guard lock(self.mutex_);
+        self.run_thread_ = gettid();
+        return 0;
+    }
     {
         const std::lock_guard lock(self.mutex_);
         self.run_ended_ = true;

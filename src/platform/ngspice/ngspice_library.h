@@ -9,6 +9,8 @@
 // Everything but the callbacks runs on the caller's thread; the callbacks
 // come from ngspice's threads too and only touch the state under mutex_.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -82,6 +84,10 @@ private:
     // the library is not the ngspice it should be.
     bool Start(std::string& why);
 
+    // Waits until the last run's thread has left ngspice's code: it goes on
+    // for a moment after saying it ended, and ngspice does not wait for it.
+    void WaitForThreadGone();
+
     static int OnOutput(char* line, int id, void* user);
     static int OnStatus(char* status, int id, void* user);
     static int OnExit(int status, bool immediate, bool quit, int id, void* user);
@@ -105,6 +111,7 @@ private:
     std::vector<NgspiceLine> output_;
     std::string status_;
     bool run_ended_ = true;
+    pid_t run_thread_ = 0;  // the kernel's id of the last run's thread
     Clock::time_point run_ended_at_{};
     bool exit_requested_ = false;
 };

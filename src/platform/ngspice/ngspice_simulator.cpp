@@ -15,6 +15,15 @@ namespace {
 
 using Clock = NgspiceLibrary::Clock;
 
+// A day: any bound beyond is none, and clock arithmetic stays in range.
+constexpr double kLongestLimit = 86400;
+
+Clock::duration Span(double seconds) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+constexpr const char* kStuck = "ngspice hält nicht an: kanalsim bitte neu starten.";
+
 SimulationResult Ended(SimulationStatus status, std::string message) {
     SimulationResult result;
     result.status = status;
@@ -40,7 +49,7 @@ std::string WithNgspiceError(std::string headline, const std::vector<NgspiceLine
 class NgspiceSimulator final : public Simulator {
 public:
     NgspiceSimulator(std::string library, double time_limit_seconds)
-        : library_name_(std::move(library)), time_limit_(time_limit_seconds) {}
+        : library_name_(std::move(library)), time_limit_(std::clamp(time_limit_seconds, 0.0, kLongestLimit)) {}
     NgspiceSimulator(const NgspiceSimulator&) = delete;
     NgspiceSimulator& operator=(const NgspiceSimulator&) = delete;
     ~NgspiceSimulator() override { Cancel(); }
@@ -94,6 +103,12 @@ void NgspiceSimulator::Start(const std::string& netlist) {
         Clear();
         library_->set_owner(this);
     }
+    // A run that would not stop still has the circuit: a new one would
+    // pull it from under the thread.
+    if (library_->Running() && !library_->StopRun()) {
+        ended_ = Ended(SimulationStatus::Failed, kStuck);
+        return;
+    }
     library_->TakeOutput();
     if (!library_->LoadCircuit(netlist)) {
         ended_ = Timed(Exited(library_->TakeOutput()), Clock::now());
@@ -121,9 +136,8 @@ std::optional<SimulationResult> NgspiceSimulator::Poll(double seconds) {
         running_ = false;
         return Ended(SimulationStatus::Failed, "Die Simulation wurde abgebrochen.");
     }
-    const Clock::time_point deadline = started_ + std::chrono::duration_cast<Clock::duration>(time_limit_);
-    const Clock::time_point wake = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                      std::chrono::duration<double>(std::max(0.0, seconds)));
+    const Clock::time_point deadline = started_ + Span(time_limit_.count());
+    const Clock::time_point wake = Clock::now() + Span(std::clamp(seconds, 0.0, kLongestLimit));
     if (library_->WaitForRunEnd(std::min(wake, deadline))) {
         running_ = false;
         return Collect();
@@ -135,7 +149,7 @@ std::optional<SimulationResult> NgspiceSimulator::Poll(double seconds) {
     SimulationResult result = Ended(SimulationStatus::TimedOut,
                                     "Die Simulation dauerte länger als " + SecondsText(time_limit_.count()) +
                                         "\nund wurde abgebrochen.");
-    if (!stopped) result.message += "\nngspice hält nicht an: kanalsim bitte neu starten.";
+    if (!stopped) result.message += std::string("\n") + kStuck;
     return Timed(std::move(result), Clock::now());
 }
 
