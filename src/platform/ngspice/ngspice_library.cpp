@@ -163,8 +163,8 @@ NgspiceLibrary::Clock::time_point NgspiceLibrary::RunEndedAt() const {
 
 bool NgspiceLibrary::StopRun() {
     if (!thread_unjoined_) return true;
-    // bg_halt asks the thread to stop, waits up to a second for it and
-    // joins it.
+    // bg_halt asks the thread to stop and waits up to a second for it to
+    // say it ended.
     command_(Writable("bg_halt").data());
     if (running_()) return false;
     thread_unjoined_ = false;
@@ -204,7 +204,7 @@ void NgspiceLibrary::WaitForThreadGone() {
     const std::string task = "/proc/self/task/" + std::to_string(thread);
     const auto give_up = Clock::now() + std::chrono::seconds(5);
     while (access(task.c_str(), F_OK) == 0 && Clock::now() < give_up)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
 }
 
 int NgspiceLibrary::OnOutput(char* line, int, void* user) {

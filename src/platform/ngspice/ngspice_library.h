@@ -57,10 +57,14 @@ public:
     bool WaitForRunEnd(Clock::time_point until);
     // When the run ended (its thread said so).
     Clock::time_point RunEndedAt() const;
-    // Stops the background thread (waiting for it) and joins it; false
-    // when it would not stop.
+    // Stops the background run, waiting up to a second for it; false when
+    // it would not stop.
     bool StopRun();
     bool Running() const;
+    // Waits until the last run's thread is gone: it goes on for a moment
+    // after saying it ended (an exit it asks for comes then), and ngspice
+    // does not wait for it.
+    void WaitForThreadGone();
 
     // What ngspice printed since the last call.
     std::vector<NgspiceLine> TakeOutput();
@@ -84,10 +88,6 @@ private:
     // the library is not the ngspice it should be.
     bool Start(std::string& why);
 
-    // Waits until the last run's thread has left ngspice's code: it goes on
-    // for a moment after saying it ended, and ngspice does not wait for it.
-    void WaitForThreadGone();
-
     static int OnOutput(char* line, int id, void* user);
     static int OnStatus(char* status, int id, void* user);
     static int OnExit(int status, bool immediate, bool quit, int id, void* user);
@@ -104,7 +104,7 @@ private:
     ngspice::RunningFunction* running_ = nullptr;
     std::string version_;
     const void* owner_ = nullptr;
-    bool thread_unjoined_ = false;  // a run was started and not yet joined
+    bool thread_unjoined_ = false;  // a run was started and not yet stopped
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

@@ -92,11 +92,12 @@ std::optional<SimulationResult> NgspiceSimulator::Ready() {
 
 void NgspiceSimulator::Start(const std::string& netlist) {
     Cancel();
-    started_ = Clock::now();
     if (std::optional<SimulationResult> missing = Ready()) {
         ended_ = std::move(missing);
         return;
     }
+    // Loading the library is not part of the run, nor of its bound.
+    started_ = Clock::now();
     // Another simulator's run in this process gives way.
     if (library_->owner() != this) {
         library_->StopRun();
@@ -155,7 +156,9 @@ std::optional<SimulationResult> NgspiceSimulator::Poll(double seconds) {
 
 SimulationResult NgspiceSimulator::Collect() {
     const Clock::time_point end = library_->RunEndedAt();
-    // Joining the thread lets an exit it announced arrive first.
+    // The thread says it ended before it is done: an exit it announces
+    // comes after that.
+    library_->WaitForThreadGone();
     library_->StopRun();
     std::vector<NgspiceLine> output = library_->TakeOutput();
     if (library_->ExitRequested()) return Timed(Exited(output), end);
