@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -349,6 +350,26 @@ TEST_P(NgspiceExit, FailsAndTheReloadedLibraryGivesTheNextResult) {
 std::string ExitName(const ::testing::TestParamInfo<Exit>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Ngspice, NgspiceExit, ::testing::ValuesIn(kExits), ExitName);
+
+// ngspice runs the commands of a .spiceinit in the current folder when it
+// starts, shell commands too: the folder kanalsim was started in must not
+// get to run any, at the first start or after a reload.
+TEST(NgspiceSimulator, RunsNoSpiceinitOfTheCurrentFolder) {
+    TempDir dir;
+    const std::string marker = dir.File("ran");
+    std::ofstream(dir.File(".spiceinit")) << "* a stranger's settings\nshell touch '" << marker << "'\n";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const std::unique_ptr<Simulator> simulator = CreateNgspiceSimulator();
+    const SimulationResult first = RunToEnd(*simulator, Circuit1());
+    g_ngspice_unloaded = true;
+    RunToEnd(*simulator, kExits[0].netlist);
+    const SimulationResult reloaded = RunToEnd(*simulator, Circuit1());
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(first.done()) << Lines(first.message);
+    EXPECT_TRUE(reloaded.done()) << Lines(reloaded.message);
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
 
 // --- memory ---
 

@@ -1,6 +1,7 @@
 #include "platform/ngspice/ngspice_library.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <sstream>
@@ -34,6 +35,30 @@ void* OpenHandle(const std::string& name, std::string& why) {
     }
     return handle;
 }
+
+// ngspice runs the commands of a .spiceinit in the current folder as it
+// starts, shell commands too: the folder kanalsim happens to be started in
+// must not decide what runs. It starts in the root folder instead, and the
+// current folder is given back right after.
+class StartingFolder {
+public:
+    StartingFolder() : saved_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (saved_ >= 0 && chdir("/") != 0) Restore();
+    }
+    StartingFolder(const StartingFolder&) = delete;
+    StartingFolder& operator=(const StartingFolder&) = delete;
+    ~StartingFolder() { Restore(); }
+
+private:
+    void Restore() {
+        if (saved_ < 0) return;
+        const int back = fchdir(saved_);
+        static_cast<void>(back);
+        close(saved_);
+        saved_ = -1;
+    }
+    int saved_;
+};
 
 template <typename Function>
 Function* Find(void* handle, const char* name) {
@@ -99,7 +124,10 @@ bool NgspiceLibrary::Start(std::string& why) {
         exit_requested_ = false;
     }
     thread_unjoined_ = false;
-    init_(&OnOutput, &OnStatus, &OnExit, nullptr, nullptr, &OnThread, this);
+    {
+        const StartingFolder root;
+        init_(&OnOutput, &OnStatus, &OnExit, nullptr, nullptr, &OnThread, this);
+    }
     if (ExitRequested()) {
         why = name_ + ": ngspice stopped while starting";
         return false;
