@@ -238,6 +238,10 @@ const Spoiled kSpoiled[] = {
     {"UnknownElement", "RA ub out 5000", "QQ ub out 5000 zz", "nicht angenommen",
      "Error on line 16: could not find a valid modelname"},
     {"WrongModelType", "NJF", "NMOS", "nicht angenommen", "Error on line 18: incorrect model type"},
+    // What would make ngspice read a file or run a script, unbounded.
+    {"ControlBlock", "\n.op\n", "\n.op\n.control\nshell sleep 100\n.endc\n", "keine Netzliste mit .control",
+     "Zeitgrenze"},
+    {"Include", "\n.op\n", "\n.op\n  .INCLUDE /dev/zero\n", "keine Netzliste mit .include", "Zeitgrenze"},
     // Two sources in parallel: no operating point exists.
     {"NoOperatingPoint", "VID out drain DC 0", "VID out drain DC 0\nVX out drain DC 1", "fehlgeschlagen",
      "matrix is singular"},
@@ -327,8 +331,8 @@ const Exit kExits[] = {
     // An external source asks the caller for values it has no callback for:
     // ngspice gives up inside its run thread.
     {"InTheRun", "* exit in the run\nV1 a 0 external\nR1 a 0 1k\n.tran 1m 10m\n.end\n"},
-    // "quit" while the netlist is read.
-    {"WhileReading", "* quit\nV1 a 0 1\nR1 a 0 1k\n.op\n.control\nquit\n.endc\n.end\n"},
+    // A subcircuit without its end: ngspice gives up while it reads.
+    {"WhileReading", "* unfinished subcircuit\n.subckt part a b\nR1 a b 1k\nV1 a 0 1\n.op\n.end\n"},
 };
 
 class NgspiceExit : public ::testing::TestWithParam<Exit> {};

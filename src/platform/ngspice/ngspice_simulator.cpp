@@ -1,9 +1,11 @@
 #include "platform/ngspice/ngspice_simulator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <utility>
 
 #include "platform/ngspice/ngspice_library.h"
@@ -38,6 +40,21 @@ std::string SecondsText(double seconds) {
     std::string out = text;
     std::replace(out.begin(), out.end(), '.', ',');
     return out;
+}
+
+// The first card of `netlist` that has ngspice read a file or run a
+// script while it reads the netlist, on the caller's thread where no bound
+// holds; a design's netlist has none.
+std::optional<std::string> UnboundedCard(const std::string& netlist) {
+    std::istringstream lines(netlist);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string card;
+        words >> card;
+        for (char& c : card) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (card == ".control" || card == ".include" || card == ".inc" || card == ".lib") return card;
+    }
+    return std::nullopt;
 }
 
 // The headline, then ngspice's own first error line when it gave one.
@@ -92,6 +109,11 @@ std::optional<SimulationResult> NgspiceSimulator::Ready() {
 
 void NgspiceSimulator::Start(const std::string& netlist) {
     Cancel();
+    if (const std::optional<std::string> card = UnboundedCard(netlist)) {
+        ended_ = Ended(SimulationStatus::Failed, "kanalsim simuliert keine Netzliste mit " + *card +
+                                                     ":\nngspice führte sie ohne Zeitgrenze aus.");
+        return;
+    }
     if (std::optional<SimulationResult> missing = Ready()) {
         ended_ = std::move(missing);
         return;

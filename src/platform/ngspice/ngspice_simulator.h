@@ -17,6 +17,8 @@ inline constexpr const char* kNgspiceMissing =
 
 // `library` is what dlopen loads (a file name it searches for, or a path);
 // a run longer than `time_limit_seconds` is stopped and reports TimedOut.
+// A netlist with .control, .include or .lib fails at once: ngspice would
+// run or read those while it reads the netlist, where no bound holds.
 std::unique_ptr<Simulator> CreateNgspiceSimulator(std::string library = "libngspice.so.0",
                                                   double time_limit_seconds = kSimulationTimeLimitSeconds);
 
