@@ -15,7 +15,8 @@ namespace kanalsim {
 namespace {
 
 std::string WorkedExampleNetlist() {
-    HeadlessProgram headless(StartedFonts(), "sn120<Enter>3<Enter>2<Enter><Enter>3.5<Enter>20<Enter>20<Enter>100<Enter>j");
+    HeadlessProgram headless(StartedFonts(),
+                             "sn120<Enter>3<Enter>2<Enter><Enter>3.5<Enter>20<Enter>20<Enter>100<Enter>j");
     try {
         RunProgram(headless.program);
     } catch (const InputEnded&) {

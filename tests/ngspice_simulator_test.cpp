@@ -238,6 +238,7 @@ const Spoiled kSpoiled[] = {
     {"UnknownElement", "RA ub out 5000", "QQ ub out 5000 zz", "nicht angenommen",
      "Error on line 16: could not find a valid modelname"},
     {"WrongModelType", "NJF", "NMOS", "nicht angenommen", "Error on line 18: incorrect model type"},
+    {"NoOperatingPointAsked", "\n.op\n", "\n", "keinen Arbeitspunkt", "kein .op"},
     // What would make ngspice read a file or run a script, unbounded.
     {"ControlBlock", "\n.op\n", "\n.op\n.control\nshell sleep 100\n.endc\n", "keine Netzliste mit .control",
      "Zeitgrenze"},

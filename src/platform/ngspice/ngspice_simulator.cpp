@@ -58,9 +58,9 @@ std::optional<std::string> UnboundedCard(const std::string& netlist) {
 }
 
 // The headline, then ngspice's own first error line when it gave one.
-std::string WithNgspiceError(std::string headline, const std::vector<NgspiceLine>& output) {
-    if (const std::optional<std::string> error = FirstNgspiceError(output)) headline += "\n" + *error;
-    return headline;
+std::string WithNgspiceError(const std::string& headline, const std::vector<NgspiceLine>& output) {
+    const std::optional<std::string> error = FirstNgspiceError(output);
+    return headline + (error ? ":\n" + *error : ".");
 }
 
 class NgspiceSimulator final : public Simulator {
@@ -141,7 +141,7 @@ void NgspiceSimulator::Start(const std::string& netlist) {
     if (std::vector<NgspiceLine> output = library_->TakeOutput(); FirstNgspiceError(output)) {
         Clear();
         ended_ = Timed(Ended(SimulationStatus::Failed,
-                             WithNgspiceError("ngspice hat die Netzliste nicht angenommen:", output)),
+                             WithNgspiceError("ngspice hat die Netzliste nicht angenommen", output)),
                        Clock::now());
         return;
     }
@@ -186,11 +186,17 @@ SimulationResult NgspiceSimulator::Collect() {
     if (library_->ExitRequested()) return Timed(Exited(output), end);
 
     const std::optional<std::string> op = NewestPlot(library_->Plots(), "op");
-    if (FirstNgspiceError(output) || !op) {
+    if (FirstNgspiceError(output)) {
         Clear();
-        return Timed(Ended(SimulationStatus::Failed,
-                           WithNgspiceError("Die Simulation in ngspice ist fehlgeschlagen:", output)),
-                     end);
+        return Timed(
+            Ended(SimulationStatus::Failed, WithNgspiceError("Die Simulation in ngspice ist fehlgeschlagen", output)),
+            end);
+    }
+    if (!op) {
+        Clear();
+        return Timed(
+            Ended(SimulationStatus::Failed, "ngspice hat keinen Arbeitspunkt berechnet:\ndie Netzliste hat kein .op."),
+            end);
     }
     SimulationResult result = Ended(SimulationStatus::Done, "");
     result.operatingPoint = ReadOperatingPoint(*library_, *op);
@@ -209,8 +215,7 @@ SimulationResult NgspiceSimulator::Collect() {
 
 SimulationResult NgspiceSimulator::Exited(const std::vector<NgspiceLine>& output) {
     // The library is loaded afresh at the next Start.
-    const std::optional<std::string> error = FirstNgspiceError(output);
-    return Ended(SimulationStatus::Failed, "ngspice hat sich beendet" + (error ? ":\n" + *error : ".") +
+    return Ended(SimulationStatus::Failed, WithNgspiceError("ngspice hat sich beendet", output) +
                                                "\nFür die nächste Simulation wird es neu geladen.");
 }
 
