@@ -363,14 +363,20 @@ TEST(NgspiceSimulator, RunsNoSpiceinitOfTheCurrentFolder) {
     TempDir dir;
     const std::string marker = dir.File("ran");
     std::ofstream(dir.File(".spiceinit")) << "* a stranger's settings\nshell touch '" << marker << "'\n";
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
+    struct InFolder {
+        explicit InFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+        ~InFolder() { std::filesystem::current_path(before); }
+        const std::filesystem::path before = std::filesystem::current_path();
+    };
     const std::unique_ptr<Simulator> simulator = CreateNgspiceSimulator();
-    const SimulationResult first = RunToEnd(*simulator, Circuit1());
-    g_ngspice_unloaded = true;
-    RunToEnd(*simulator, kExits[0].netlist);
-    const SimulationResult reloaded = RunToEnd(*simulator, Circuit1());
-    std::filesystem::current_path(before);
+    SimulationResult first, reloaded;
+    {
+        const InFolder in(dir.path());
+        first = RunToEnd(*simulator, Circuit1());
+        g_ngspice_unloaded = true;
+        RunToEnd(*simulator, kExits[0].netlist);
+        reloaded = RunToEnd(*simulator, Circuit1());
+    }
     EXPECT_TRUE(first.done()) << Lines(first.message);
     EXPECT_TRUE(reloaded.done()) << Lines(reloaded.message);
     EXPECT_FALSE(std::filesystem::exists(marker));
