@@ -5,6 +5,8 @@
 #     key) and through kanalsim-headless as a process (its CPU time, wall
 #     time and peak memory), start-up of kanalsim-headless and of kanalsim
 #     --headless to the first frame (paired, windowed_x is their ratio);
+#   - one simulation of circuit 1's worked example in ngspice's library
+#     (100 runs, their median);
 #   - under Xvfb, the window's start-up and what it costs while it waits
 #     (scripts/measure-idle-cpu.sh).
 # REPETITIONS (default 5) runs of each benchmark; the medians are shown.
@@ -16,7 +18,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j"${JOBS:-6}" --target kanalsim kanalsim-headless kanalsim_bench x11_capture >/dev/null
 
 echo "load average: $(cut -d ' ' -f 1-3 /proc/loadavg), $(nproc) cores"
-build/release/kanalsim_bench --benchmark_filter="${FILTER:-TouchEveryPixel|Screen/|Tour|StartUp}" \
+build/release/kanalsim_bench --benchmark_filter="${FILTER:-TouchEveryPixel|Screen/|Tour|StartUp|Simulate}" \
   --benchmark_repetitions="${REPETITIONS:-5}" --benchmark_display_aggregates_only=true 2>&1 |
   grep -E -v '_(mean|stddev|cv) '
 

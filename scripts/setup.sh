@@ -21,6 +21,7 @@ packages=(
   libsdl2-dev libpng-dev nlohmann-json3-dev
   dpkg-dev file                           # the package target: CPack's dpkg-shlibdeps and file
   libgtest-dev libgmock-dev libbenchmark-dev
+  libngspice0                             # the simulation of a design (F8); kanalsim runs without it
 )
 if $tests; then
   packages+=(

@@ -30,6 +30,7 @@
 #include "platform/image/output_file.h"
 #include "platform/image/png.h"
 #include "platform/image/screenshot_file.h"
+#include "platform/ngspice/ngspice_simulator.h"
 #ifdef KANALSIM_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
 #include "window_notice.h"
@@ -175,6 +176,10 @@ int WriteSimulation(const std::string& path, const std::optional<Learner::ShownS
     return 0;
 }
 
+// The desktop's simulator, for the window and the headless run alike: it
+// loads ngspice only when a simulation starts.
+void AttachSimulator(Platform& backend) { backend.SetSimulator(CreateNgspiceSimulator()); }
+
 int RunHeadless(const Options& o, const FontSet& fonts) {
     KeyScript script;
     try {
@@ -184,6 +189,7 @@ int RunHeadless(const Options& o, const FontSet& fonts) {
     }
     CheckOutputs(o, script);
     HeadlessBackend backend(std::move(script));
+    AttachSimulator(backend);
     Program program(backend, fonts);
     try {
         RunProgram(program);
@@ -209,6 +215,7 @@ int RunWindowed([[maybe_unused]] const Options& o, [[maybe_unused]] const FontSe
                           .scaling = o.integer_scaling ? Scaling::Integer : Scaling::Sharp,
                           .screenshot_dir = o.screenshot_dir.value_or(""),
                           .render_notice = [&fonts](std::string_view text) { return RenderNotice(fonts, text); }});
+    AttachSimulator(*backend);
     Program program(*backend, fonts);
     try {
         RunProgram(program);

@@ -78,6 +78,7 @@ TEST_F(CliTest, EveryRefusedOptionSaysWhatIsWrongAndWhatIsAllowed) {
         {"--tones t.txt", "--tones needs --headless"},
         {"--record r.json", "--record needs --headless"},
         {"--netlist n.cir", "--netlist needs --headless"},
+        {"--simulation s.json", "--simulation needs --headless"},
         {"--headless --keys", "--keys needs a value: a key script"},
         {"--headless --keys x --keys y", "--keys is given twice: give it once"},
         {"--headless --keys x --keys-file y", "give either --keys or --keys-file, not both"},
@@ -89,6 +90,7 @@ TEST_F(CliTest, EveryRefusedOptionSaysWhatIsWrongAndWhatIsAllowed) {
         {"--headless --tones", "--tones needs a value: a file name"},
         {"--headless --record", "--record needs a value: a file name"},
         {"--headless --netlist", "--netlist needs a value: a file name"},
+        {"--headless --simulation", "--simulation needs a value: a file name"},
         {"--headless --keys '<Enterr>'", "key script: unknown key name \"<Enterr>\" at position 1"},
         {"--headless --keys 'x<wait 86401>y'",
          "key script: \"<wait 86401>\" waits more than 24 hours (86400 s), the limit of a run without a key, at "
@@ -139,6 +141,7 @@ TEST_F(CliTest, HelpAndVersionExitZero) {
                              "  --tones FILE           write the tones played",
                              "  --record FILE          write the design record as JSON",
                              "  --netlist FILE         write the last finished design as a SPICE netlist",
+                             "  --simulation FILE      write what the simulation screen (F8) showed last as",
                              "  --help ", "  --version "})
         EXPECT_NE(help.output.find(std::string("\n") + line), std::string::npos) << line;
     EXPECT_EQ(help.output.find("CLI"), std::string::npos);

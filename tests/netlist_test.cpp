@@ -33,6 +33,7 @@
 #include "support/temp_dir.h"
 #include "support/typed_design.h"
 #include "views/frequency_response.h"
+#include "views/simulation_figures.h"
 
 namespace kanalsim {
 namespace {
@@ -46,40 +47,9 @@ bool IsDrain(Design d) { return d == Design::Drain || d == Design::DrainDivider 
 
 double Parallel(double a, double b) { return a * b / (a + b); }
 
-// The potentials the design gives drain, source and gate (magnitudes): the
-// source circuits hold the source at URs = Ugs, circuit 7 grounds it; the
-// drain circuits tie the drain to UB.
-struct Potentials {
-    double UD0, US0, UG0;
-};
+using Potentials = DesignedPotentials;
 
-// Where the record keeps each potential; none: ground.
-struct PotentialFields {
-    Design design;
-    float DesignRecord::*UD0;
-    float DesignRecord::*US0;
-    float DesignRecord::*UG0;
-};
-
-constexpr PotentialFields kPotentialFields[] = {
-    {Design::Source, &DesignRecord::UD0, &DesignRecord::Ugs, nullptr},
-    {Design::SourceEnhancement, &DesignRecord::UD0, nullptr, &DesignRecord::UG0},
-    {Design::Drain, &DesignRecord::UB, &DesignRecord::US0, &DesignRecord::UG0},
-    {Design::DrainDivider, &DesignRecord::UB, &DesignRecord::US0, &DesignRecord::UG0},
-    {Design::DrainEnhancement, &DesignRecord::UB, &DesignRecord::US0, &DesignRecord::UG0},
-    {Design::Gate, &DesignRecord::UD0, &DesignRecord::US0, nullptr},
-    {Design::GateDivider, &DesignRecord::UD0, &DesignRecord::US0, &DesignRecord::UG0},
-    {Design::GateEnhancement, &DesignRecord::UD0, &DesignRecord::US0, &DesignRecord::UG0},
-};
-
-Potentials Designed(Design d, const DesignRecord& r) {
-    const auto value = [&r](float DesignRecord::*field) { return field ? static_cast<double>(r.*field) : 0.0; };
-    for (const PotentialFields& row : kPotentialFields) {
-        if (row.design == d) return {value(row.UD0), value(row.US0), value(row.UG0)};
-    }
-    ADD_FAILURE() << "no potentials for this design";
-    return {};
-}
+Potentials Designed(Design d, const DesignRecord& r) { return PotentialsOf(d, r); }
 
 // No square-law channel has this rDS at the designed UDS: rDS·ID would
 // have to exceed UDS.

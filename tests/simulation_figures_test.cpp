@@ -7,9 +7,12 @@
 #include <cmath>
 #include <complex>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/ngspice/ngspice_simulator.h"
 #include "support/design_cases.h"
 #include "support/test_simulators.h"
 #include "views/simulation_figures.h"
@@ -89,6 +92,33 @@ TEST_P(FiguresOfDesign, AreTheSimulatorsValuesAndTheirDifferencesFromTheDesign) 
             std::cout << " | " << q.name << " " << q.design << " " << q.simulated << " (" << q.difference << ")";
         std::cout << "\n";
     }
+}
+
+// The program's own simulator (ngspice's library) against its batch
+// program: every figure on the screen to 0.1 %, every sweep point too.
+TEST_P(FiguresOfDesign, OfTheProgramsSimulatorAreThoseOfNgspicesBatchRun) {
+    const FinishedDesign design = Finish(GetParam());
+    const std::string netlist = MakeNetlist(design).text;
+    const std::unique_ptr<Simulator> simulator = CreateNgspiceSimulator();
+    simulator->Start(netlist);
+    std::optional<SimulationResult> result;
+    while (!(result = simulator->Poll(1.0))) {
+    }
+    ASSERT_TRUE(result->done()) << result->message;
+    const SimulationFigures got = CompareWithSimulation(design, *result);
+    const SimulationFigures want = CompareWithSimulation(design, BatchSimulation(netlist));
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-3 * std::fabs(b) + 1e-5; };
+    for (std::size_t i = 0; i < want.quantities.size(); ++i)
+        EXPECT_TRUE(near(got.quantities[i].simulated, want.quantities[i].simulated))
+            << want.quantities[i].name << ": " << got.quantities[i].simulated << " against "
+            << want.quantities[i].simulated;
+    ASSERT_EQ(got.simulatedCurve.size(), want.simulatedCurve.size());
+    for (std::size_t i = 0; i < want.simulatedCurve.size(); ++i) {
+        EXPECT_NEAR(got.simulatedCurve[i].hz, want.simulatedCurve[i].hz, 1e-6 * want.simulatedCurve[i].hz);
+        ASSERT_TRUE(near(got.simulatedCurve[i].gain, want.simulatedCurve[i].gain)) << i;
+        ASSERT_TRUE(near(got.simulatedCurve[i].phaseDeg, want.simulatedCurve[i].phaseDeg)) << i;
+    }
+    EXPECT_EQ(got.explanation, want.explanation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, FiguresOfDesign, ::testing::ValuesIn([] {

@@ -56,6 +56,15 @@ void RunUntilEntering(ShellRun& run, ScreenId wanted) {
     }
 }
 
+// The screen a screen leads to, by returning it or by a transfer.
+ScreenId NextAfter(ShellRun& run, ScreenId id) {
+    try {
+        return RunScreen(id, run.program);
+    } catch (const ScreenTransfer& transfer) {
+        return transfer.next();
+    }
+}
+
 bool SamePixels(const Framebuffer& a, const Framebuffer& b) {
     for (int y = 0; y < kScreenHeight; ++y)
         if (!std::equal(a.Row(y), a.Row(y) + kScreenWidth, b.Row(y))) return false;
@@ -154,12 +163,7 @@ TEST(SimulationScreen, EnterLeadsToTheMainMenuAndF10ToANewCalculation) {
         ShellRun run(kExample1 + "<F8>" + key);
         run.backend.SetSimulator(std::make_unique<BatchSimulator>());
         RunUntilEntering(run, ScreenId::Simulation);
-        ScreenId got = ScreenId::Exit;
-        try {
-            got = RunScreen(ScreenId::Simulation, run.program);
-        } catch (const ScreenTransfer& transfer) {
-            got = transfer.next();
-        }
+        const ScreenId got = NextAfter(run, ScreenId::Simulation);
         EXPECT_EQ(got, next) << key;
     }
 }
@@ -169,12 +173,7 @@ TEST(SimulationScreen, F10AbandonsARunningSimulation) {
     ShellRun run(kExample1 + "<F8><wait 2><F10>");
     run.backend.SetSimulator(simulator.With(std::nullopt));
     RunUntilEntering(run, ScreenId::Simulation);
-    ScreenId got = ScreenId::Exit;
-    try {
-        got = RunScreen(ScreenId::Simulation, run.program);
-    } catch (const ScreenTransfer& transfer) {
-        got = transfer.next();
-    }
+    const ScreenId got = NextAfter(run, ScreenId::Simulation);
     EXPECT_EQ(got, ScreenId::CircuitScreen);
     EXPECT_EQ(simulator.log->starts, 1);
     EXPECT_EQ(simulator.log->cancels, 1);

@@ -28,8 +28,6 @@ struct PotentialFields {
     float DesignRecord::*UG0;
 };
 
-// The source circuits hold the source at URs = Ugs, circuit 7 grounds it;
-// the drain circuits tie the drain to UB.
 constexpr PotentialFields kPotentialFields[] = {
     {Design::Source, &DesignRecord::UD0, &DesignRecord::Ugs, nullptr},
     {Design::Drain, &DesignRecord::UB, &DesignRecord::US0, &DesignRecord::UG0},
@@ -41,16 +39,6 @@ constexpr PotentialFields kPotentialFields[] = {
     {Design::GateEnhancement, &DesignRecord::UD0, &DesignRecord::US0, &DesignRecord::UG0},
 };
 static_assert(std::size(kPotentialFields) == kDesignCount, "one row each");
-
-const PotentialFields& PotentialsOf(Design design) {
-    for (const PotentialFields& row : kPotentialFields)
-        if (row.design == design) return row;
-    return kPotentialFields[0];
-}
-
-double Potential(const DesignRecord& r, float DesignRecord::*field, double sign) {
-    return field ? sign * static_cast<double>(r.*field) : 0.0;
-}
 
 double Simulated(const SimulationResult& result, std::string_view name, double scale = 1) {
     const auto value = result.OperatingPoint(name);
@@ -200,6 +188,13 @@ std::string FixedPoint(double value, int decimals, bool sign) {
     return shown;
 }
 
+DesignedPotentials PotentialsOf(Design design, const DesignRecord& r) {
+    const auto value = [&r](float DesignRecord::*field) { return field ? static_cast<double>(r.*field) : 0.0; };
+    for (const PotentialFields& row : kPotentialFields)
+        if (row.design == design) return {value(row.UD0), value(row.US0), value(row.UG0)};
+    return {kNaN, kNaN, kNaN};
+}
+
 double LowerCutOff(const std::vector<ResponseSample>& curve) {
     const double reference = SampleAt(curve, kMidBandHz).gain;
     const double level = reference / std::sqrt(2.0);
@@ -216,7 +211,7 @@ SimulationFigures CompareWithSimulation(const FinishedDesign& d, const Simulatio
     const Design design = DesignOf(d.circuitNumber, d.variant);
     const DesignRecord& r = d.record;
     const double sign = d.pChannel ? -1.0 : 1.0;
-    const PotentialFields& fields = PotentialsOf(design);
+    const DesignedPotentials potentials = PotentialsOf(design, r);
     const bool drain = StageOf(design) == Stage::Drain;
 
     SimulationFigures figures;
@@ -229,9 +224,9 @@ SimulationFigures CompareWithSimulation(const FinishedDesign& d, const Simulatio
                           bool approximate = false) {
         figures.quantities.push_back({q, name, unit, designed, simulated, approximate, PerCent(simulated, designed), false});
     };
-    add(Quantity::UD0, "UD0", "V", Potential(r, fields.UD0, sign), SimulatedPotential(result, "drain", "ub"));
-    add(Quantity::US0, "US0", "V", Potential(r, fields.US0, sign), SimulatedPotential(result, "source", ""));
-    add(Quantity::UG0, "UG0", "V", Potential(r, fields.UG0, sign), Simulated(result, "gate"));
+    add(Quantity::UD0, "UD0", "V", sign * potentials.UD0, SimulatedPotential(result, "drain", "ub"));
+    add(Quantity::US0, "US0", "V", sign * potentials.US0, SimulatedPotential(result, "source", ""));
+    add(Quantity::UG0, "UG0", "V", sign * potentials.UG0, Simulated(result, "gate"));
     add(Quantity::ID, "ID", "mA", sign * static_cast<double>(r.ID), Simulated(result, "vid#branch", 1000.0));
     add(Quantity::Gain, "vu (10 kHz)", "", drain ? 1.0 : static_cast<double>(r.vu), simulatedMid.gain, drain);
     figures.quantities.push_back({Quantity::Phase, "phi (10 kHz)", "°", designMid.phaseDeg, simulatedMid.phaseDeg,

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/circuit.h"
 #include "design/netlist.h"
 #include "platform/simulator.h"
 
@@ -43,6 +44,14 @@ struct SimulationFigures {
 };
 
 inline constexpr double kMidBandHz = 10000;
+
+// The potentials a design gives drain, source and gate, as magnitudes: the
+// source circuits hold the source at URs = Ugs, circuit 7 grounds it, the
+// drain circuits tie the drain to UB.
+struct DesignedPotentials {
+    double UD0, US0, UG0;
+};
+DesignedPotentials PotentialsOf(Design design, const DesignRecord& record);
 
 // The figures of a design the simulator ran (`result.done()`).
 SimulationFigures CompareWithSimulation(const FinishedDesign& design, const SimulationResult& result);

@@ -1,6 +1,7 @@
 #include "views/simulation_screen.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -60,15 +61,18 @@ constexpr ScreenText kTexts[] = {
 constexpr int kLegendFirstY = kTableLineY + 49;  // the legend's first sample line
 constexpr int kSimulatorNameY = kTableLineY + 24;
 
+// The simulated curves are dotted as well as coloured: the schemes for
+// paper and slides draw every curve in the one ink.
 struct LegendLine {
     int y;
     ColourRole ink;
+    std::uint16_t dash;
 };
 constexpr LegendLine kLegendLines[] = {
-    {kLegendFirstY, &ColourScheme::fgLightGreen},
-    {kLegendFirstY + 12, &ColourScheme::fgYellow},
-    {kLegendFirstY + 30, &ColourScheme::fgRed},
-    {kLegendFirstY + 42, &ColourScheme::fgLightBlue},
+    {kLegendFirstY, &ColourScheme::fgLightGreen, 0xFFFF},
+    {kLegendFirstY + 12, &ColourScheme::fgYellow, 0xFFFF},
+    {kLegendFirstY + 30, &ColourScheme::fgRed, kDotted},
+    {kLegendFirstY + 42, &ColourScheme::fgLightBlue, kDotted},
 };
 
 int TextWidth(const Program& p, FontId font, std::string_view utf8) {
@@ -122,28 +126,29 @@ int DrawParagraphs(Program& p, int y, int x, int width, const std::vector<std::s
     return y;
 }
 
-// Four significant digits, the sign shown where a voltage has one.
-std::string Value(double value, std::string_view unit, bool sign) {
+// Four significant digits of the larger of the row's two values, so that
+// both columns show the same places: "+10.00 V" beside "+10.00 V", not
+// beside "+9.9999 V" rounded to "+10.000 V".
+int DecimalsOf(const ComparedQuantity& q) {
+    double size = 0;
+    for (double v : {q.design, q.simulated})
+        if (std::isfinite(v)) size = std::fmax(size, std::fabs(v));
+    return size >= 999.95 ? 0 : size >= 99.995 ? 1 : size >= 9.9995 ? 2 : 3;
+}
+
+// The sign shown where a voltage, a current or a phase has one.
+std::string Value(const ComparedQuantity& q, double value) {
     if (!std::isfinite(value)) return "-";
-    const double size = std::fabs(value);
-    const int decimals = size >= 1000 ? 0 : size >= 100 ? 1 : size >= 10 ? 2 : 3;
-    // A grounded electrode: nanovolts are the simulator's rounding.
-    if (size < 5e-4) value = 0;
-    std::string text = FixedPoint(value, decimals, sign && value != 0);
-    if (!unit.empty()) text += (unit == "°" ? "" : " ") + std::string(unit);
+    // A grounded electrode: microvolts are the simulator's leakage.
+    if (std::fabs(value) < 5e-4) value = 0;
+    const bool sign = q.unit == "V" || q.unit == "mA" || q.quantity == Quantity::Phase;
+    std::string text = FixedPoint(value, DecimalsOf(q), sign && value != 0);
+    if (!q.unit.empty()) text += (q.unit == "°" ? "" : " ") + std::string(q.unit);
     return text;
 }
 
-std::string DesignValue(const ComparedQuantity& q) {
-    if (q.approximate) return "≈ 1";
-    const bool signedVoltage = q.unit == "V" || q.unit == "mA" || q.quantity == Quantity::Phase;
-    return Value(q.design, q.unit, signedVoltage);
-}
-
-std::string SimulatedValue(const ComparedQuantity& q) {
-    const bool signedVoltage = q.unit == "V" || q.unit == "mA" || q.quantity == Quantity::Phase;
-    return Value(q.simulated, q.unit, signedVoltage);
-}
+std::string DesignValue(const ComparedQuantity& q) { return q.approximate ? "≈ 1" : Value(q, q.design); }
+std::string SimulatedValue(const ComparedQuantity& q) { return Value(q, q.simulated); }
 
 std::string Difference(const ComparedQuantity& q) {
     if (!std::isfinite(q.difference)) return "-";
@@ -180,7 +185,7 @@ void DrawComparisonFrame(Program& p) {
     DrawTexts(p, kTexts);
     for (const LegendLine& line : kLegendLines) {
         const float y = static_cast<float>(line.y);
-        s.Line(434, y, 454, y, p.colours.*line.ink);
+        s.Line(434, y, 454, y, p.colours.*line.ink, line.dash);
     }
 }
 
@@ -202,9 +207,10 @@ void DrawCurves(Program& p, const FinishedDesign& d, const SimulationFigures& fi
     const FrequencyVariant variant = FrequencyVariantOf(DesignOf(d.circuitNumber, d.variant));
     const float gridStep = ScaleOf(d.record.UB).gridStep;
     const float swing = FrequencyPanelSwing(variant, d.record, FrequencyPanelMaxU2pp(variant, d.record));
-    auto draw = [&](const std::vector<ResponseSample>& curve, int amplitudeInk, int phaseInk) {
+    auto draw = [&](const std::vector<ResponseSample>& curve, int amplitudeInk, int phaseInk, bool dotted) {
         for (const ResponseSample& point : curve) {
             const float x = FrequencyPanelX(static_cast<float>(point.hz));
+            if (dotted && ToPixel(x) % 2 != 0) continue;
             const float amplitude = FrequencyPanelAmplitudeY(static_cast<float>(point.gain) * swing, gridStep);
             const float phase = FrequencyPanelPhaseY(variant, static_cast<float>(point.phaseDeg));
             if (InFrequencyPanel(amplitude)) p.screen.SetPoint(x, amplitude, amplitudeInk);
@@ -212,8 +218,8 @@ void DrawCurves(Program& p, const FinishedDesign& d, const SimulationFigures& fi
         }
         p.platform.ServeTraps();
     };
-    draw(figures.designCurve, c.fgLightGreen, c.fgYellow);
-    draw(figures.simulatedCurve, c.fgRed, c.fgLightBlue);
+    draw(figures.designCurve, c.fgLightGreen, c.fgYellow, false);
+    draw(figures.simulatedCurve, c.fgRed, c.fgLightBlue, true);
 }
 
 void DrawComparison(Program& p, const FinishedDesign& d, const SimulationResult& result) {

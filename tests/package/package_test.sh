@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The package as a user gets it, unpacked into an empty folder (nothing is
 # installed): exactly the files of deb-files.txt, the dependencies that
-# dpkg-shlibdeps reads from its binaries, a headless program that draws what
-# the build tree's draws, a valid desktop entry, a manual page without
-# warnings that names every option, and no lintian error or warning.
+# dpkg-shlibdeps reads from its binaries, ngspice's library recommended, a
+# headless program that draws what the build tree's draws, a valid desktop
+# entry, a manual page without warnings that names every option, and no
+# lintian error or warning.
 # Usage: package_test.sh DEB BUILD_DIR   (after the build's "package" target)
 set -euo pipefail
 kind="$1"
@@ -33,6 +34,9 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for library in libsdl2 libpng; do
   grep -q "$library[^,]* (>= " <<<"$depends" || fail "Depends has no versioned $library: $depends"
 done
+# ngspice's library is opened at run time, so dpkg-shlibdeps cannot see it.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+[ "$recommends" = libngspice0 ] || fail "Recommends is not libngspice0: '$recommends'"
 mkdir -p "$work/shlibs/debian"
 printf 'Source: kanalsim\n\nPackage: kanalsim\nArchitecture: any\n' >"$work/shlibs/debian/control"
 # (It warns that the binaries are not in debian/PACKAGE/: that changes nothing here.)

@@ -1,5 +1,6 @@
 #include "support/ngspice_run.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +39,28 @@ Measured MeasureNetlist(const TempDir& dir, const std::string& netlist) {
     double f = 0, re = 0, f2 = 0, im = 0;
     while (sweep >> f >> re >> f2 >> im) m.sweep.push_back({f, {re, im}});
     return m;
+}
+
+Printed ReadBatchOutput(const std::string& output) {
+    Printed printed;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        char* end = nullptr;
+        // The operating point's tables are indented by a tab, the device
+        // tables after them by blanks: "\tdrain   9.999996e+00".
+        if (line.rfind('\t', 0) == 0 && w.size() == 2) {
+            const double value = std::strtod(w[1].c_str(), &end);
+            if (*end == '\0') printed.op[w[0]] = value;
+        } else if (w.size() == 4 && std::strtol(w[0].c_str(), &end, 10) >= 0 && *end == '\0') {
+            // "0\t1.000000e+01\t4.399036e+00\t-1.42111e+00"
+            printed.ac.push_back({std::stod(w[1]), std::stod(w[2]), std::stod(w[3])});
+        }
+    }
+    return printed;
 }
 
 }  // namespace kanalsim

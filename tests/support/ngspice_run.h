@@ -31,4 +31,17 @@ struct Measured {
 // the operating point and writes the sweep of v(out) to a file.
 Measured MeasureNetlist(const TempDir& dir, const std::string& netlist);
 
+// One row of the table `.print ac vm(out) vp(out)` prints.
+struct PrintedAcPoint {
+    double f, magnitude, phase;  // phase in rad
+};
+
+// What `ngspice -b` prints for a netlist with .op and that .print line:
+// the node voltages and source currents, and the sweep's rows.
+struct Printed {
+    std::map<std::string, double> op;
+    std::vector<PrintedAcPoint> ac;
+};
+Printed ReadBatchOutput(const std::string& output);
+
 }  // namespace kanalsim

@@ -4,13 +4,29 @@
 
 namespace kanalsim {
 
+namespace {
+
+// "ngspice 39", as the library names itself, from "** ngspice-39 : ...".
+std::string BatchVersion() {
+    static const std::string version = [] {
+        const std::string out = RunShell("ngspice -v 2>&1").output;
+        const std::size_t at = out.find("ngspice-");
+        if (at == std::string::npos) return std::string("ngspice");
+        const std::size_t end = out.find_first_not_of("0123456789", at + 8);
+        return "ngspice " + out.substr(at + 8, end - at - 8);
+    }();
+    return version;
+}
+
+}  // namespace
+
 SimulationResult BatchSimulation(const std::string& netlist) {
     const TempDir dir;
     const Measured m = MeasureNetlist(dir, netlist);
     SimulationResult result;
     if (m.sweep.empty()) return FailedSimulation(SimulationStatus::Failed, m.run.output);
     result.status = SimulationStatus::Done;
-    result.simulator = "ngspice -b";
+    result.simulator = BatchVersion();
     for (const auto& [name, value] : m.op) {
         // "v(out)" → "out"; branch currents keep their names.
         std::string plain = name;

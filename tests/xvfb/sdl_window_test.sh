@@ -2,7 +2,7 @@
 # The desktop window under Xvfb shows exactly the picture the headless run of
 # the same keys writes; F12 and F9 save into the pictures folder with a
 # notice over the picture, and once it has gone the window is exact again.
-# Ctrl+M switches the sound with a notice. The program is started in a
+# Ctrl+M switches the sound with a notice; F8 shows the simulation screen. The program is started in a
 # folder it may not write to.
 #   sdl_window_test.sh KANALSIM X11_CAPTURE OUTPUT_DIR [SCALE]
 # The window is shown at SCALE (default 1); every window pixel is compared.
@@ -57,6 +57,7 @@ done
 [ ${#notes[@]} -ge 2 ] || fail "the headless notes pictures do not differ in the blinking \"?\""
 design='sn120<Enter>3<Enter>2<Enter><Enter>3.5<Enter>20<Enter>20<Enter>100<Enter>j'
 headless design "fw<F1>x$design"
+headless simulation "fw<F1>x$design<F8>"
 
 # A home of its own with a pictures folder, and a start folder that cannot
 # be written to (for root only in name).
@@ -162,5 +163,9 @@ expect F9-gone "$out/design-expected.png"
 key ctrl+m
 notice ctrl-m
 expect ctrl-m-gone "$out/design-expected.png"
+# F8 runs the design in ngspice's library: the window shows the headless
+# run's simulation screen.
+key F8
+expect simulation "$out/simulation-expected.png"
 [ -z "$(ls -A "$out/locked")" ] || fail "files landed in the start folder"
 echo "PASS"
