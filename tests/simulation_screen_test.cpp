@@ -182,7 +182,9 @@ TEST(SimulationScreen, F10AbandonsARunningSimulation) {
 // While the simulator tells what it does, the screen shows it; the
 // finished screen is the same as without it.
 TEST(SimulationScreen, ShowsTheSimulatorsProgressUntilTheFiguresReplaceIt) {
-    const std::string progress = "Simulator wird geladen ... 40 %";
+    // As the page words it; drawn with three dots, which the fonts have.
+    const std::string progress = "Simulator wird geladen … 40 %";
+    const std::string drawnProgress = "Simulator wird geladen ... 40 %";
     const SimulationResult result = BatchSimulation(MakeNetlist(Finish(Worked("Circuit1SourceN"))).text);
     Logged slow, quick;
     ShellRun waited(kExample1 + "<F8>"), direct(kExample1 + "<F8>");
@@ -194,7 +196,7 @@ TEST(SimulationScreen, ShowsTheSimulatorsProgressUntilTheFiguresReplaceIt) {
     direct.RunToEnd();
     waited.program.text.Watch({});
     const auto& texts = drawn.Texts();
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const ScreenText& t) { return t.utf8 == progress; }));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const ScreenText& t) { return t.utf8 == drawnProgress; }));
     EXPECT_TRUE(SamePixels(waited.pixels(), direct.pixels()));
 }
 

@@ -254,7 +254,9 @@ void DrawMessage(Program& p, std::string_view heading, const std::string& messag
     p.platform.Beep();
 }
 
-void DrawProgress(Program& p, const std::string& text) {
+// The host's words; the fonts have no "…".
+void DrawProgress(Program& p, std::string text) {
+    for (std::size_t at; (at = text.find("…")) != std::string::npos;) text.replace(at, std::string("…").size(), "...");
     FillRect(p.screen, kTableArea, p.colours.bgLightGrey);
     if (!text.empty()) DrawAt(p, 80, (frame::kRight + 1 - TextWidth(p, Menu, text)) / 2, Menu, text, p.colours.fgBlue);
 }
