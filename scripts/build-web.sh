@@ -26,6 +26,10 @@ if [ web/simulator/package-lock.json -nt web/simulator/node_modules/.package-loc
 fi
 cp "$engine/dist/eecircuit-engine.mjs" "$site"/
 cp "$engine/LICENSE" "$site"/eecircuit-engine-LICENSE.txt
+# What the engine holds and under which licences, with the LGPL's text for
+# the solver compiled into it.
+cp web/simulator/NOTICE.txt "$site"/eecircuit-engine-NOTICE.txt
+cp /usr/share/common-licenses/LGPL-2.1 "$site"/LGPL-2.1.txt
 # The worker counts the download against the engine's size, which a server
 # that sends it compressed or in chunks does not tell.
 engine_bytes="$(stat -c %s "$site/eecircuit-engine.mjs")"

@@ -30,7 +30,10 @@ import sys, zipfile
 archive, folder = sys.argv[1:]
 names = zipfile.ZipFile(archive).namelist()
 assert all(n.startswith(folder + "/") for n in names), names
-for wanted in ("index.html", "kanalsim.js", "kanalsim.wasm", "kanalsim.css", "kanalsim-page.js"):
+# The simulator comes with its licences and what it holds.
+for wanted in ("index.html", "kanalsim.js", "kanalsim.wasm", "kanalsim.css", "kanalsim-page.js",
+               "eecircuit-engine.mjs", "eecircuit-engine-LICENSE.txt", "eecircuit-engine-NOTICE.txt",
+               "LGPL-2.1.txt"):
     assert f"{folder}/{wanted}" in names, wanted
 PY
 
