@@ -157,6 +157,27 @@ TEST(SimulationKey, OpensTheLastDesignFromAnyScreen) {
     }
 }
 
+// "j" is read at the start of the prompt's blink and acted on at its end:
+// F8 pressed in between opens the design just confirmed, not the one before
+// (nor, before the first, nothing).
+TEST(SimulationKey, PressedRightAfterTheConfirmationOpensThatDesign) {
+    const std::string gate3 = Designed(Worked("Circuit3GateBasicN"));
+    // F10 in that moment abandons the design: F8 then opens the one before.
+    for (const auto& [keys, circuit] : {std::pair<std::string, int>{kExample1 + "<wait 0.1><F8>", 1},
+                                        {kExample1 + "<Enter>" + gate3 + "<wait 0.1><F8>", 3},
+                                        {kExample1 + "<Enter>" + gate3 + "<wait 0.1><F10><F8>", 1}}) {
+        Logged simulator;
+        ShellRun run(keys);
+        run.backend.SetSimulator(simulator.With(FailedSimulation(SimulationStatus::Failed, "x")));
+        run.RunToEnd();
+        ASSERT_TRUE(run.program.learner.simulation) << keys;
+        EXPECT_EQ(run.program.learner.simulation->design.circuitNumber, circuit) << keys;
+        EXPECT_EQ(simulator.log->starts, 1) << keys;
+        // And F8 still acts once the design is done.
+        EXPECT_TRUE(run.backend.TrapArmed(TrapKey::F8)) << keys;
+    }
+}
+
 TEST(SimulationScreen, EnterLeadsToTheMainMenuAndF10ToANewCalculation) {
     for (const auto& [key, next] :
          {std::pair<std::string, ScreenId>{"<Enter>", ScreenId::MainMenu}, {"<F10>", ScreenId::CircuitScreen}}) {

@@ -44,9 +44,16 @@ void DrawEntryFrame(Program& p) {
 Key AskCalculate(Program& p) {
     FillRect(p.screen, entry::kKeyLine, p.colours.bgLightGrey);
     DrawText(p, kPrompt);
+    // F8 pressed while the pass ends after "j" waits for this design to be
+    // finished: it opens this design's simulation, not the one before. The
+    // circuit's calculation arms it again.
+    const auto hold_simulation_key = [&p](const Key& key) {
+        if (ConfirmsCalculation(key)) p.platform.DisarmTrap(TrapKey::F8);
+    };
     return BlinkUntilKey(p, kPromptMark,
                          {ReadStep(), WaitStep(0.3), ShowStep("?", p.colours.hintColour), WaitStep(0.3),
-                          ShowStep("?", p.colours.bgLightGrey)});
+                          ShowStep("?", p.colours.bgLightGrey)},
+                         hold_simulation_key);
 }
 
 bool ConfirmsCalculation(const Key& key) { return key == "j"; }

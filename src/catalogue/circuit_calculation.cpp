@@ -4,6 +4,7 @@
 #include "calculator/value_entry.h"
 #include "ui/program.h"
 #include "views/result_stage.h"
+#include "views/simulation_screen.h"
 
 namespace kanalsim {
 
@@ -20,13 +21,21 @@ ScreenId RunCircuitCalculation(Program& p) {
         case EntryOutcome::Abandoned: return ScreenId::CircuitScreen;
         case EntryOutcome::Completed: break;
     }
-    if (!ConfirmsCalculation(AskCalculate(p))) return ScreenId::CircuitScreen;
-    SolveDesign(p);
-    p.learner.finishedDesign = FinishedDesign{.circuitNumber = p.learner.circuitNumber,
-                                      .variant = p.learner.variant,
-                                      .pChannel = p.learner.channel == Channel::P,
-                                      .meaningful = p.learner.designMeaningful,
-                                      .record = p.learner.record};
+    {
+        // AskCalculate holds F8 back from "j" on; a new calculation (F10)
+        // may leave it before the design is finished.
+        struct ArmSimulationKeyAgain {
+            Program& p;
+            ~ArmSimulationKeyAgain() { InstallSimulationKey(p); }
+        } arm_again{p};
+        if (!ConfirmsCalculation(AskCalculate(p))) return ScreenId::CircuitScreen;
+        SolveDesign(p);
+        p.learner.finishedDesign = FinishedDesign{.circuitNumber = p.learner.circuitNumber,
+                                                  .variant = p.learner.variant,
+                                                  .pChannel = p.learner.channel == Channel::P,
+                                                  .meaningful = p.learner.designMeaningful,
+                                                  .record = p.learner.record};
+    }
     return RunResultStage(p, kHintPanel);
 }
 

@@ -4,13 +4,15 @@
 
 namespace kanalsim {
 
-Key BlinkUntilKey(Program& p, const PromptPlace& place, std::initializer_list<PromptStep> pass) {
+Key BlinkUntilKey(Program& p, const PromptPlace& place, std::initializer_list<PromptStep> pass,
+                  const std::function<void(const Key&)>& on_read) {
     Key key;
     do {
         for (const PromptStep& step : pass) {
             switch (step.kind) {
                 case PromptStep::Kind::Read:
                     key = p.platform.ReadKey();
+                    if (!key.empty() && on_read) on_read(key);
                     break;
                 case PromptStep::Kind::Show:
                     p.text.TextOut(place.y, place.x, step.colour, place.font, place.mode, step.text);

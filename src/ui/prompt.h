@@ -3,6 +3,7 @@
 // steps (read a key if one is waiting, show a mark, wait, erase it, ...)
 // and repeat it until a pass read a key; that pass is completed first.
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -32,6 +33,9 @@ struct PromptPlace {
     int mode;
 };
 
-Key BlinkUntilKey(Program& program, const PromptPlace& place, std::initializer_list<PromptStep> pass);
+// `on_read` sees the key as soon as a pass has read it, before the pass is
+// completed.
+Key BlinkUntilKey(Program& program, const PromptPlace& place, std::initializer_list<PromptStep> pass,
+                  const std::function<void(const Key&)>& on_read = {});
 
 }  // namespace kanalsim
