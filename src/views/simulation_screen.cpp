@@ -33,8 +33,8 @@ constexpr int kTitleY = 3;
 constexpr int kHeadingY = 22;
 constexpr int kFirstRowY = 42;
 constexpr int kRowPitch = 16;
-// Right edges of the number columns.
 constexpr int kNameX = 14;
+// Right edges of the number columns.
 constexpr int kDesignRight = 270;
 constexpr int kSimulatedRight = 420;
 constexpr int kDifferenceRight = 560;
