@@ -125,10 +125,18 @@ const kanalsimSimulator = (() => {
     loaded = 0;
     total = 0;
     worker.addEventListener('message', onMessage);
-    // The worker's own script did not load or run.
+    // The worker's own script did not load or run. The event does not tell
+    // a script that never arrived (the network is down) from one that
+    // failed, so the server is asked.
+    const started = worker;
     worker.addEventListener('error', (e) => {
       e.preventDefault();
-      unavailable({ kind: 'damaged', detail: e.message || 'kanalsim-simulator-worker.js' });
+      const script = 'kanalsim-simulator-worker.js';
+      const detail = e.message || script;
+      const fail = (failure) => { if (worker === started) unavailable(failure); };
+      fetch(script, { method: 'HEAD', cache: 'no-store' })
+        .then((r) => fail({ kind: 'damaged', detail: r.ok ? detail : script + ': HTTP ' + r.status }))
+        .catch(() => fail({ kind: 'network', detail: script }));
     });
     showState();
   }
