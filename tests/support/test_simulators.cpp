@@ -1,6 +1,6 @@
 #include "support/test_simulators.h"
 
-#include <cctype>
+#include <complex>
 
 namespace kanalsim {
 
@@ -22,19 +22,17 @@ std::string BatchVersion() {
 
 SimulationResult BatchSimulation(const std::string& netlist) {
     const TempDir dir;
-    const Measured m = MeasureNetlist(dir, netlist);
+    const RunResult run = RunNgspice(dir, "netlist.cir", netlist);
+    const Printed printed = ReadBatchOutput(run.output);
+    if (printed.ac.empty()) return FailedSimulation(SimulationStatus::Failed, run.output);
     SimulationResult result;
-    if (m.sweep.empty()) return FailedSimulation(SimulationStatus::Failed, m.run.output);
     result.status = SimulationStatus::Done;
     result.simulator = BatchVersion();
-    for (const auto& [name, value] : m.op) {
-        // "v(out)" → "out"; branch currents keep their names.
-        std::string plain = name;
-        if (plain.size() > 3 && plain.rfind("v(", 0) == 0 && plain.back() == ')') plain = plain.substr(2, plain.size() - 3);
-        for (char& c : plain) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        result.operatingPoint.emplace_back(plain, value);
+    for (const auto& [name, value] : printed.op) result.operatingPoint.emplace_back(name, value);
+    for (const PrintedAcPoint& p : printed.ac) {
+        const std::complex<double> u2 = std::polar(p.magnitude, p.phase);
+        result.sweep.push_back({p.f, u2.real(), u2.imag()});
     }
-    for (const SweepPoint& p : m.sweep) result.sweep.push_back({p.f, p.u2.real(), p.u2.imag()});
     return result;
 }
 

@@ -13,7 +13,7 @@
 
 namespace kanalsim {
 
-// The result `ngspice -b` gives for a netlist, as a simulator returns it.
+// What `ngspice -b` prints for a netlist as it is, as a simulator returns it.
 SimulationResult BatchSimulation(const std::string& netlist);
 
 class BatchSimulator : public Simulator {
