@@ -148,17 +148,6 @@ Omitted WhatTextbookLeavesOut(Design d, const DesignRecord& r, double f) {
     return {kUndefined, kUndefined};
 }
 
-FrequencyVariant CurveOf(Design d) {
-    switch (d) {
-        case Design::Source: return FrequencyVariant::Source;
-        case Design::SourceEnhancement: return FrequencyVariant::EnhancementSource;
-        case Design::Drain:
-        case Design::DrainDivider:
-        case Design::DrainEnhancement: return FrequencyVariant::Drain;
-        default: return FrequencyVariant::Gate;
-    }
-}
-
 struct Magnitude {
     double f, value;
 };
@@ -201,7 +190,7 @@ std::vector<Magnitude> FormulaMagnitude(Design d, const DesignRecord& r, const M
 // straight off the plot's y.
 std::vector<Magnitude> ProgramCurve(Design d, const DesignRecord& r) {
     std::vector<Magnitude> out;
-    for (const FrequencyPoint& p : FrequencyResponsePoints(CurveOf(d), r, 1.0f, 1.0f))
+    for (const FrequencyPoint& p : FrequencyResponsePoints(FrequencyVariantOf(d), r, 1.0f, 1.0f))
         out.push_back({p.f, 439.0 - p.amplitudeY});
     return out;
 }

@@ -124,7 +124,7 @@ TEST(FrequencyResponse, PlotsBothCurvesThenPlaysTheCue) {
     DrawOscillogramFrame(run.program);
     DrawFrequencyResponseFrame(run.program);
     DrawDrainOscillogram(run.program);
-    DrawDrainFrequencyResponse(run.program);
+    DrawFrequencyResponse(run.program, FrequencyVariant::Drain);
     EXPECT_EQ(run.backend.ToneLog(), "523 5\n784 5\n523 5\n659 5\n");
     const Framebuffer& px = run.pixels();
     const auto amplitude = InkBox(px, run.c().fgLightGreen, Corners(459, 330, 639, 440));

@@ -112,18 +112,6 @@ struct ResponseStage {
     float PhaseBase() const { return static_cast<float>(Lagging() ? kBottom : kPhaseMiddle); }
 };
 
-void DrawFrequencyResponse(Program& p, FrequencyVariant variant) {
-    const ColourScheme& c = p.colours;
-    // The swing the oscillogram beside it shows.
-    const float maxU2pp = FrequencyPanelMaxU2pp(variant, p.learner.record);
-    for (const FrequencyPoint& point : FrequencyResponsePoints(variant, p.learner.record, maxU2pp, ScaleOf(p.learner.record.UB).gridStep)) {
-        if (InFrequencyPanel(point.amplitudeY)) p.screen.SetPoint(point.x, point.amplitudeY, c.fgLightGreen);
-        if (InFrequencyPanel(point.phaseY)) p.screen.SetPoint(point.x, point.phaseY, c.fgYellow);
-        p.platform.ServeTraps();
-    }
-    PlayFrequencyResponseCue(p);
-}
-
 }  // namespace
 
 std::vector<FrequencyPoint> FrequencyResponsePoints(FrequencyVariant variant, const DesignRecord& record,
@@ -198,6 +186,18 @@ void PlayFrequencyResponseCue(Program& p) {
     }
 }
 
+void DrawFrequencyResponse(Program& p, FrequencyVariant variant) {
+    const ColourScheme& c = p.colours;
+    // The swing the oscillogram beside it shows.
+    const float maxU2pp = FrequencyPanelMaxU2pp(variant, p.learner.record);
+    for (const FrequencyPoint& point : FrequencyResponsePoints(variant, p.learner.record, maxU2pp, ScaleOf(p.learner.record.UB).gridStep)) {
+        if (InFrequencyPanel(point.amplitudeY)) p.screen.SetPoint(point.x, point.amplitudeY, c.fgLightGreen);
+        if (InFrequencyPanel(point.phaseY)) p.screen.SetPoint(point.x, point.phaseY, c.fgYellow);
+        p.platform.ServeTraps();
+    }
+    PlayFrequencyResponseCue(p);
+}
+
 void DrawFrequencyResponseFrame(Program& p) {
     const Circuit* circuit = FindCircuit(p.learner.circuitNumber);
     DrawFrequencyResponseFrame(p, p.learner.record, circuit ? circuit->stage : std::optional<Stage>{});
@@ -228,12 +228,6 @@ void DrawFrequencyResponseFrame(Program& p, const DesignRecord& record, std::opt
     if (stage) DrawTexts(p, PhaseLabels(*stage));
 }
 
-void DrawSourceFrequencyResponse(Program& p) { DrawFrequencyResponse(p, FrequencyVariant::Source); }
-void DrawDrainFrequencyResponse(Program& p) { DrawFrequencyResponse(p, FrequencyVariant::Drain); }
-void DrawGateFrequencyResponse(Program& p) { DrawFrequencyResponse(p, FrequencyVariant::Gate); }
-void DrawEnhancementSourceFrequencyResponse(Program& p) {
-    DrawFrequencyResponse(p, FrequencyVariant::EnhancementSource);
-}
 
 std::span<const ScreenText> FrequencyResponseLabels() { return kLabels; }
 

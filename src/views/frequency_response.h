@@ -60,10 +60,8 @@ void PlayFrequencyResponseCue(Program& program);
 void DrawFrequencyResponseFrame(Program& program);  // phase labels by the circuit's stage
 // The same for a design other than the learner's record.
 void DrawFrequencyResponseFrame(Program& program, const DesignRecord& record, std::optional<Stage> stage);
-void DrawSourceFrequencyResponse(Program& program);              // circuits 1, 4
-void DrawDrainFrequencyResponse(Program& program);               // 2, 5, 8
-void DrawGateFrequencyResponse(Program& program);                // 3, 6, 9
-void DrawEnhancementSourceFrequencyResponse(Program& program);   // 7
+// The learner's record as the variant computes it, then the cue.
+void DrawFrequencyResponse(Program& program, FrequencyVariant variant);
 
 // The axis labels, and the phase scale of a circuit's stage.
 std::span<const ScreenText> FrequencyResponseLabels();

@@ -12,22 +12,16 @@ namespace {
 
 struct SignalViews {
     void (*oscillogram)(Program&);
-    void (*frequencyResponse)(Program&);
     bool description;
 };
 
 // By circuit, in the order of kCircuits. Circuit 7 takes the source
-// oscillogram with its gate level from UG0.
+// oscillogram with its gate level from UG0. The frequency response follows
+// the design (FrequencyVariantOf).
 constexpr SignalViews kSignalViews[] = {
-    {DrawSourceOscillogram, DrawSourceFrequencyResponse, true},
-    {DrawDrainOscillogram, DrawDrainFrequencyResponse, false},
-    {DrawGateOscillogram, DrawGateFrequencyResponse, false},
-    {DrawSourceOscillogram, DrawSourceFrequencyResponse, true},
-    {DrawDrainOscillogram, DrawDrainFrequencyResponse, false},
-    {DrawGateOscillogram, DrawGateFrequencyResponse, false},
-    {DrawSourceOscillogram, DrawEnhancementSourceFrequencyResponse, false},
-    {DrawDrainOscillogram, DrawDrainFrequencyResponse, false},
-    {DrawGateOscillogram, DrawGateFrequencyResponse, false},
+    {DrawSourceOscillogram, true},  {DrawDrainOscillogram, false}, {DrawGateOscillogram, false},
+    {DrawSourceOscillogram, true},  {DrawDrainOscillogram, false}, {DrawGateOscillogram, false},
+    {DrawSourceOscillogram, false}, {DrawDrainOscillogram, false}, {DrawGateOscillogram, false},
 };
 static_assert(std::size(kSignalViews) == kCircuitCount, "one row each");
 
@@ -40,7 +34,7 @@ void ShowSignalViews(Program& p) {
     if (!circuit) return;
     const SignalViews& views = kSignalViews[RowOf(*circuit)];
     views.oscillogram(p);
-    views.frequencyResponse(p);
+    DrawFrequencyResponse(p, FrequencyVariantOf(DesignOf(*circuit, p.learner.variant)));
     if (views.description) DrawOscillogramDescription(p);
 }
 
