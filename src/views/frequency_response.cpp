@@ -69,6 +69,15 @@ void DottedLine(Program& p, float x1, float y1, float x2, float y2) {
 
 float Squared(float v) { return v * v; }
 
+// The source circuits lag by 180° minus the lead of the high-pass.
+bool LagsBy180(FrequencyVariant variant) {
+    return variant == FrequencyVariant::Source || variant == FrequencyVariant::EnhancementSource;
+}
+// Where a lead of 0° lies: the frame's bottom for the lagging stages.
+float PhaseBaseOf(FrequencyVariant variant) {
+    return static_cast<float>(LagsBy180(variant) ? kBottom : kPhaseMiddle);
+}
+
 // What a variant reads of the design: Ck against the input resistance,
 // and the gain that makes u2 of the part of the input past Ck.
 struct ResponseStage {
@@ -107,9 +116,8 @@ struct ResponseStage {
         return kUndefined;
     }
 
-    // The source circuits lag by 180° minus the lead of the high-pass.
-    bool Lagging() const { return variant == FrequencyVariant::Source || variant == FrequencyVariant::EnhancementSource; }
-    float PhaseBase() const { return static_cast<float>(Lagging() ? kBottom : kPhaseMiddle); }
+    bool Lagging() const { return LagsBy180(variant); }
+    float PhaseBase() const { return PhaseBaseOf(variant); }
 };
 
 }  // namespace
@@ -170,10 +178,8 @@ float FrequencyPanelX(float f) { return kCurveLeft + kCurveDecade * std::log10(f
 float FrequencyPanelAmplitudeY(float u2, float gridStep) { return static_cast<float>(kBottom) - gridStep * u2; }
 
 float FrequencyPanelPhaseY(FrequencyVariant variant, float phaseDeg) {
-    static const DesignRecord kNoDesign;  // the axis reads none of it
-    const ResponseStage stage{variant, kNoDesign};
-    const float lead = stage.Lagging() ? phaseDeg + 180.0f : phaseDeg;
-    return stage.PhaseBase() - lead * 50.0f / 90.0f;
+    const float lead = LagsBy180(variant) ? phaseDeg + 180.0f : phaseDeg;
+    return PhaseBaseOf(variant) - lead * 50.0f / 90.0f;
 }
 
 bool InFrequencyPanel(float y) { return std::isfinite(y) && ToPixel(y) > kPanel.top && ToPixel(y) <= kPanel.bottom; }
