@@ -225,8 +225,7 @@ ScreenId ShowCircuitOverview(Program& p) {
     s.Clear();
     s.SetInk(c.fgWhite);
     s.SetBackground(c.bgLightGrey);
-    platform.DisarmTrap(TrapKey::F1);
-    platform.DisarmTrap(TrapKey::F2);
+    p.DisarmNotesKeys();
     // Arrows pressed while the overview is drawn are kept until the
     // handlers are in place.
     const ArrowTraps arrows(platform);

@@ -137,9 +137,7 @@ Key BlinkForKey(Program& p, const PromptPlace& mark) {
 }  // namespace
 
 ScreenId ShowTypeOverview(Program& p) {
-    // Disarmed for good: the main menu arms them again.
-    p.platform.DisarmTrap(TrapKey::F1);
-    p.platform.DisarmTrap(TrapKey::F2);
+    p.DisarmNotesKeys();  // for good: the main menu arms them again
     BeginEncyclopediaScreen(p);
     DrawTexts(p, kIntroTexts);
     DrawTree(p);

@@ -15,4 +15,9 @@ NetlistOffer Program::OfferNetlist() const {
     return {.designed = true, .text = std::move(netlist.text), .refusal = std::move(netlist.refusal)};
 }
 
+void Program::DisarmNotesKeys() {
+    platform.DisarmTrap(TrapKey::F1);
+    platform.DisarmTrap(TrapKey::F2);
+}
+
 }  // namespace kanalsim

@@ -47,6 +47,9 @@ struct Program {
     void PlayNote(float hz, int ticks);
     // The netlist of the last finished design, for the host to save.
     NetlistOffer OfferNetlist() const;
+    // The notes keys (F1, F2) belong to the main menu, which arms them: a
+    // screen that leaves it, or may leave it for good, lets them go.
+    void DisarmNotesKeys();
 
     Platform& platform;
     const FontSet& fonts;

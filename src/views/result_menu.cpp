@@ -93,9 +93,7 @@ void StartNewCalculation(Program& p) {
     if (!FindCircuit(p.learner.circuitNumber)) return;
     p.learner.channel = p.learner.newCalculation.channel;
     p.learner.variant = p.learner.newCalculation.variant;  // the main menu resets it
-    // The notes keys belong to the main menu, which may be what is left.
-    p.platform.DisarmTrap(TrapKey::F1);
-    p.platform.DisarmTrap(TrapKey::F2);
+    p.DisarmNotesKeys();  // the main menu may be what is left
     throw ScreenTransfer(ScreenId::CircuitScreen);
 }
 

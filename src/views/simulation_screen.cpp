@@ -263,9 +263,7 @@ void DrawProgress(Program& p, std::string text) {
 
 void OpenSimulation(Program& p) {
     if (!p.learner.finishedDesign) return;
-    // The notes keys belong to the main menu, which may be what is left.
-    p.platform.DisarmTrap(TrapKey::F1);
-    p.platform.DisarmTrap(TrapKey::F2);
+    p.DisarmNotesKeys();  // the main menu may be what is left
     throw ScreenTransfer(ScreenId::Simulation);
 }
 
