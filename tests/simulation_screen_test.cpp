@@ -102,12 +102,12 @@ TEST(SimulationScreenPicture, SaysWhyThereIsNothingToCompare) {
     const MessageCase cases[] = {
         {"simulation_no_netlist", Into(1, 0, "n") + KeysOf(Design::Source, Typed{.fgu = -20}) + "j<F8>", std::nullopt},
         {"simulation_not_installed", kExample1 + "<F8>",
-         FailedSimulation(SimulationStatus::NotInstalled,
+         SimulationResult::Ended(SimulationStatus::NotInstalled,
                           "Der Schaltungssimulator ngspice ist nicht installiert.\nInstallieren: sudo apt install libngspice0")},
         {"simulation_failed", kExample1 + "<F8>",
-         FailedSimulation(SimulationStatus::Failed, "ngspice: Fehler in Zeile 12: unknown model FET")},
+         SimulationResult::Ended(SimulationStatus::Failed, "ngspice: Fehler in Zeile 12: unknown model FET")},
         {"simulation_timed_out", kExample1 + "<F8>",
-         FailedSimulation(SimulationStatus::TimedOut, "Nach 10 Sekunden abgebrochen.")},
+         SimulationResult::Ended(SimulationStatus::TimedOut, "Nach 10 Sekunden abgebrochen.")},
     };
     for (const MessageCase& c : cases) {
         Logged simulator;
@@ -141,7 +141,7 @@ TEST(SimulationKey, OpensTheLastDesignFromAnyScreen) {
     for (const std::string& keys : after) {
         Logged simulator;
         ShellRun run(kExample1 + keys + "<Enter>");
-        run.backend.SetSimulator(simulator.With(FailedSimulation(SimulationStatus::Failed, "x")));
+        run.backend.SetSimulator(simulator.With(SimulationResult::Ended(SimulationStatus::Failed, "x")));
         ScreenId last = ScreenId::MainMenu;
         try {
             RunUntilEntering(run, ScreenId::Simulation);
@@ -168,7 +168,7 @@ TEST(SimulationKey, PressedRightAfterTheConfirmationOpensThatDesign) {
                                         {kExample1 + "<Enter>" + gate3 + "<wait 0.1><F10><F8>", 1}}) {
         Logged simulator;
         ShellRun run(keys);
-        run.backend.SetSimulator(simulator.With(FailedSimulation(SimulationStatus::Failed, "x")));
+        run.backend.SetSimulator(simulator.With(SimulationResult::Ended(SimulationStatus::Failed, "x")));
         run.RunToEnd();
         ASSERT_TRUE(run.program.learner.simulation) << keys;
         EXPECT_EQ(run.program.learner.simulation->design.circuitNumber, circuit) << keys;

@@ -195,12 +195,9 @@ void Platform::Beep() {
 
 SimulationResult Platform::Simulate(const std::string& netlist,
                                     const std::function<void(const std::string&)>& on_progress) {
-    if (!simulator_) {
-        SimulationResult none;
-        none.status = SimulationStatus::NotInstalled;
-        none.message = "Dieses Programm hat keinen Schaltungssimulator.";
-        return none;
-    }
+    if (!simulator_)
+        return SimulationResult::Ended(SimulationStatus::NotInstalled,
+                                       "Dieses Programm hat keinen Schaltungssimulator.");
     Simulator& simulator = *simulator_;
     // Leaving by a trap (F10) or a closed window abandons the run.
     struct CancelUnlessDone {

@@ -42,6 +42,14 @@ struct SimulationResult {
     std::vector<AcPoint> sweep;
     double seconds = 0;  // real time the run took
 
+    // A run that gives nothing but its status and the learner's message.
+    static SimulationResult Ended(SimulationStatus status, std::string message) {
+        SimulationResult result;
+        result.status = status;
+        result.message = std::move(message);
+        return result;
+    }
+
     bool done() const { return status == SimulationStatus::Done; }
     std::optional<double> OperatingPoint(std::string_view name) const {
         for (const auto& [n, v] : operatingPoint)

@@ -24,7 +24,7 @@ SimulationResult BatchSimulation(const std::string& netlist) {
     const TempDir dir;
     const RunResult run = RunNgspice(dir, "netlist.cir", netlist);
     const Printed printed = ReadBatchOutput(run.output);
-    if (printed.ac.empty()) return FailedSimulation(SimulationStatus::Failed, run.output);
+    if (printed.ac.empty()) return SimulationResult::Ended(SimulationStatus::Failed, run.output);
     SimulationResult result;
     result.status = SimulationStatus::Done;
     result.simulator = BatchVersion();
@@ -46,13 +46,6 @@ std::optional<SimulationResult> SetSimulator::Poll(double) {
     ++log_->polls;
     if (!result_ || polled_++ < polls_) return std::nullopt;
     return result_;
-}
-
-SimulationResult FailedSimulation(SimulationStatus status, std::string message) {
-    SimulationResult result;
-    result.status = status;
-    result.message = std::move(message);
-    return result;
 }
 
 }  // namespace kanalsim

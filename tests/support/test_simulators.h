@@ -53,6 +53,4 @@ private:
     std::string progress_;
 };
 
-SimulationResult FailedSimulation(SimulationStatus status, std::string message);
-
 }  // namespace kanalsim

@@ -26,13 +26,6 @@ Clock::duration Span(double seconds) {
 
 constexpr const char* kStuck = "ngspice hält nicht an: kanalsim bitte neu starten.";
 
-SimulationResult Ended(SimulationStatus status, std::string message) {
-    SimulationResult result;
-    result.status = status;
-    result.message = std::move(message);
-    return result;
-}
-
 // "10 s", "0,5 s": German decimals.
 std::string SecondsText(double seconds) {
     char text[32];
@@ -99,10 +92,10 @@ private:
 std::optional<SimulationResult> NgspiceSimulator::Ready() {
     std::string why;
     if (!library_) library_ = NgspiceLibrary::Open(library_name_, why);
-    if (!library_) return Ended(SimulationStatus::NotInstalled, kNgspiceMissing);
+    if (!library_) return SimulationResult::Ended(SimulationStatus::NotInstalled, kNgspiceMissing);
     if (library_->ExitRequested() && !library_->Reload(why)) {
         library_ = nullptr;
-        return Ended(SimulationStatus::NotInstalled, kNgspiceMissing);
+        return SimulationResult::Ended(SimulationStatus::NotInstalled, kNgspiceMissing);
     }
     return std::nullopt;
 }
@@ -110,8 +103,8 @@ std::optional<SimulationResult> NgspiceSimulator::Ready() {
 void NgspiceSimulator::Start(const std::string& netlist) {
     Cancel();
     if (const std::optional<std::string> card = UnboundedCard(netlist)) {
-        ended_ = Ended(SimulationStatus::Failed, "kanalsim simuliert keine Netzliste mit " + *card +
-                                                     ":\nngspice führte sie ohne Zeitgrenze aus.");
+        ended_ = SimulationResult::Ended(SimulationStatus::Failed, "kanalsim simuliert keine Netzliste mit " + *card +
+                                                                       ":\nngspice führte sie ohne Zeitgrenze aus.");
         return;
     }
     if (std::optional<SimulationResult> missing = Ready()) {
@@ -129,7 +122,7 @@ void NgspiceSimulator::Start(const std::string& netlist) {
     // A run that would not stop still has the circuit: a new one would
     // pull it from under the thread.
     if (library_->Running() && !library_->StopRun()) {
-        ended_ = Ended(SimulationStatus::Failed, kStuck);
+        ended_ = SimulationResult::Ended(SimulationStatus::Failed, kStuck);
         return;
     }
     library_->TakeOutput();
@@ -140,8 +133,8 @@ void NgspiceSimulator::Start(const std::string& netlist) {
     // A netlist the parser refused leaves no circuit to run.
     if (std::vector<NgspiceLine> output = library_->TakeOutput(); FirstNgspiceError(output)) {
         Clear();
-        ended_ = Timed(Ended(SimulationStatus::Failed,
-                             WithNgspiceError("ngspice hat die Netzliste nicht angenommen", output)),
+        ended_ = Timed(SimulationResult::Ended(SimulationStatus::Failed,
+                                               WithNgspiceError("ngspice hat die Netzliste nicht angenommen", output)),
                        Clock::now());
         return;
     }
@@ -154,10 +147,10 @@ void NgspiceSimulator::Start(const std::string& netlist) {
 
 std::optional<SimulationResult> NgspiceSimulator::Poll(double seconds) {
     if (ended_) return std::exchange(ended_, std::nullopt);
-    if (!running_) return Ended(SimulationStatus::Failed, "Es läuft keine Simulation.");
+    if (!running_) return SimulationResult::Ended(SimulationStatus::Failed, "Es läuft keine Simulation.");
     if (!Mine()) {
         running_ = false;
-        return Ended(SimulationStatus::Failed, "Die Simulation wurde abgebrochen.");
+        return SimulationResult::Ended(SimulationStatus::Failed, "Die Simulation wurde abgebrochen.");
     }
     const Clock::time_point deadline = started_ + Span(time_limit_.count());
     const Clock::time_point wake = Clock::now() + Span(std::clamp(seconds, 0.0, kLongestLimit));
@@ -169,9 +162,9 @@ std::optional<SimulationResult> NgspiceSimulator::Poll(double seconds) {
     running_ = false;
     const bool stopped = library_->StopRun();
     Clear();
-    SimulationResult result = Ended(SimulationStatus::TimedOut,
-                                    "Die Simulation dauerte länger als " + SecondsText(time_limit_.count()) +
-                                        "\nund wurde abgebrochen.");
+    SimulationResult result = SimulationResult::Ended(
+        SimulationStatus::TimedOut,
+        "Die Simulation dauerte länger als " + SecondsText(time_limit_.count()) + "\nund wurde abgebrochen.");
     if (!stopped) result.message += std::string("\n") + kStuck;
     return Timed(std::move(result), Clock::now());
 }
@@ -188,23 +181,24 @@ SimulationResult NgspiceSimulator::Collect() {
     const std::optional<std::string> op = NewestPlot(library_->Plots(), "op");
     if (FirstNgspiceError(output)) {
         Clear();
-        return Timed(
-            Ended(SimulationStatus::Failed, WithNgspiceError("Die Simulation in ngspice ist fehlgeschlagen", output)),
-            end);
+        return Timed(SimulationResult::Ended(SimulationStatus::Failed,
+                                             WithNgspiceError("Die Simulation in ngspice ist fehlgeschlagen", output)),
+                     end);
     }
     if (!op) {
         Clear();
-        return Timed(
-            Ended(SimulationStatus::Failed, "ngspice hat keinen Arbeitspunkt berechnet:\ndie Netzliste hat kein .op."),
-            end);
+        return Timed(SimulationResult::Ended(SimulationStatus::Failed,
+                                             "ngspice hat keinen Arbeitspunkt berechnet:\ndie Netzliste hat kein .op."),
+                     end);
     }
-    SimulationResult result = Ended(SimulationStatus::Done, "");
+    SimulationResult result = SimulationResult::Ended(SimulationStatus::Done, "");
     result.operatingPoint = ReadOperatingPoint(*library_, *op);
     if (const std::optional<std::string> ac = NewestPlot(library_->Plots(), "ac")) {
         std::optional<std::vector<AcPoint>> sweep = ReadSweep(*library_, *ac, "out");
         if (!sweep) {
             Clear();
-            return Timed(Ended(SimulationStatus::Failed, "ngspice hat keinen Frequenzgang am Ausgang out berechnet."),
+            return Timed(SimulationResult::Ended(SimulationStatus::Failed,
+                                                 "ngspice hat keinen Frequenzgang am Ausgang out berechnet."),
                          end);
         }
         result.sweep = std::move(*sweep);
@@ -215,8 +209,8 @@ SimulationResult NgspiceSimulator::Collect() {
 
 SimulationResult NgspiceSimulator::Exited(const std::vector<NgspiceLine>& output) {
     // The library is loaded afresh at the next Start.
-    return Ended(SimulationStatus::Failed, WithNgspiceError("ngspice hat sich beendet", output) +
-                                               "\nFür die nächste Simulation wird es neu geladen.");
+    return SimulationResult::Ended(SimulationStatus::Failed, WithNgspiceError("ngspice hat sich beendet", output) +
+                                                                 "\nFür die nächste Simulation wird es neu geladen.");
 }
 
 SimulationResult NgspiceSimulator::Timed(SimulationResult result, Clock::time_point end) const {

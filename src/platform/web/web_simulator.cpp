@@ -100,16 +100,13 @@ SimulationResult FinishedResult() {
 }
 
 SimulationResult Unavailable(int availability) {
-    SimulationResult result;
-    result.status = SimulationStatus::NotInstalled;
-    if (availability == 1) {
-        result.message = std::string("Die Simulation braucht die vollständige Seite:\nkanalsim-web-") + KANALSIM_VERSION +
-                         ".zip über einen Webserver öffnen.";
-    } else {
-        result.message = "Dieser Browser kann den Simulator nicht starten (keine Web Worker): "
-                         "einen aktuellen Browser nehmen.";
-    }
-    return result;
+    if (availability == 1)
+        return SimulationResult::Ended(SimulationStatus::NotInstalled,
+                                       std::string("Die Simulation braucht die vollständige Seite:\nkanalsim-web-") +
+                                           KANALSIM_VERSION + ".zip über einen Webserver öffnen.");
+    return SimulationResult::Ended(SimulationStatus::NotInstalled,
+                                   "Dieser Browser kann den Simulator nicht starten (keine Web Worker): "
+                                   "einen aktuellen Browser nehmen.");
 }
 
 class WebSimulator : public Simulator {
