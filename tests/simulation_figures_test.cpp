@@ -28,12 +28,6 @@ bool Mentions(const std::vector<std::string>& lines, const std::string& part) {
     return false;
 }
 
-const ComparedQuantity& Row(const SimulationFigures& f, Quantity q) {
-    for (const ComparedQuantity& row : f.quantities)
-        if (row.quantity == q) return row;
-    throw std::out_of_range("no such row");
-}
-
 class FiguresOfDesign : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FiguresOfDesign, AreTheSimulatorsValuesAndTheirDifferencesFromTheDesign) {
@@ -46,17 +40,17 @@ TEST_P(FiguresOfDesign, AreTheSimulatorsValuesAndTheirDifferencesFromTheDesign) 
 
     ASSERT_EQ(f.quantities.size(), 7u);
     // The drain circuits tie the drain to ub, circuit 7 grounds the source.
-    EXPECT_EQ(Row(f, Quantity::UD0).simulated,
+    EXPECT_EQ(f.Of(Quantity::UD0).simulated,
               result.OperatingPoint("drain").value_or(result.OperatingPoint("ub").value_or(-1e9)));
-    EXPECT_EQ(Row(f, Quantity::US0).simulated, result.OperatingPoint("source").value_or(0.0));
-    EXPECT_EQ(Row(f, Quantity::UG0).simulated, *result.OperatingPoint("gate"));
-    EXPECT_DOUBLE_EQ(Row(f, Quantity::ID).simulated, *result.OperatingPoint("vid#branch") * 1000);
+    EXPECT_EQ(f.Of(Quantity::US0).simulated, result.OperatingPoint("source").value_or(0.0));
+    EXPECT_EQ(f.Of(Quantity::UG0).simulated, *result.OperatingPoint("gate"));
+    EXPECT_DOUBLE_EQ(f.Of(Quantity::ID).simulated, *result.OperatingPoint("vid#branch") * 1000);
     // The operating point is the design's, signed as the channel signs it.
     const double sign = design.pChannel ? -1 : 1;
-    EXPECT_NEAR(Row(f, Quantity::ID).design, sign * design.record.ID, 1e-6);
+    EXPECT_NEAR(f.Of(Quantity::ID).design, sign * design.record.ID, 1e-6);
     for (Quantity q : {Quantity::UD0, Quantity::US0, Quantity::ID})
-        if (Row(f, q).design != 0) {
-            EXPECT_LT(std::fabs(Row(f, q).difference), 1.0) << static_cast<int>(q);
+        if (f.Of(q).design != 0) {
+            EXPECT_LT(std::fabs(f.Of(q).difference), 1.0) << static_cast<int>(q);
         }
 
     // The gain and phase at 10 kHz are those of the sweep point there.
@@ -65,9 +59,9 @@ TEST_P(FiguresOfDesign, AreTheSimulatorsValuesAndTheirDifferencesFromTheDesign) 
         if (std::fabs(p.hz / kMidBandHz - 1) < 1e-6) mid = &p;
     ASSERT_NE(mid, nullptr);
     const std::complex<double> u2(mid->re, mid->im);
-    const ComparedQuantity& gain = Row(f, Quantity::Gain);
+    const ComparedQuantity& gain = f.Of(Quantity::Gain);
     EXPECT_NEAR(gain.simulated, std::abs(u2), 1e-9 * std::abs(u2));
-    const ComparedQuantity& phase = Row(f, Quantity::Phase);
+    const ComparedQuantity& phase = f.Of(Quantity::Phase);
     EXPECT_NEAR(std::remainder(phase.simulated - std::arg(u2) * 180 / kPiD, 360.0), 0.0, 1e-6);
     // On the design's axis: lagging stages near −180°, the others near 0°.
     EXPECT_LT(std::fabs(phase.simulated - phase.design), 5.0);
@@ -172,7 +166,7 @@ TEST(SimulationExplanation, FollowsTheFiguresNotTheCircuit) {
         p.re = u2.real(), p.im = u2.imag();
     }
     const SimulationFigures f = CompareWithSimulation(design, result);
-    EXPECT_NEAR(Row(f, Quantity::LowerCutOff).simulated, fgu, 0.002 * fgu);
+    EXPECT_NEAR(f.Of(Quantity::LowerCutOff).simulated, fgu, 0.002 * fgu);
     EXPECT_FALSE(Mentions(f.explanation, "zweiten Hochpass"));
     EXPECT_TRUE(Mentions(f.explanation, "bemessen"));
     // And an operating point 5 % off is said to be off.

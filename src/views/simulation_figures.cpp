@@ -179,6 +179,12 @@ struct Explained {
 
 }  // namespace
 
+const ComparedQuantity& SimulationFigures::Of(Quantity quantity) const {
+    for (const ComparedQuantity& row : quantities)
+        if (row.quantity == quantity) return row;
+    throw std::out_of_range("no row of that quantity");
+}
+
 std::string FixedPoint(double value, int decimals, bool sign) {
     char text[48];
     std::snprintf(text, sizeof text, sign ? "%+.*f" : "%.*f", decimals, value);
@@ -233,8 +239,13 @@ SimulationFigures CompareWithSimulation(const FinishedDesign& d, const Simulatio
                                   false, simulatedMid.phaseDeg - designMid.phaseDeg, true});
     add(Quantity::LowerCutOff, "fgu (-3 dB)", "Hz", static_cast<double>(r.fgu), LowerCutOff(figures.simulatedCurve));
 
-    const auto& q = figures.quantities;
-    const Explained explained{d, design, q[0], q[1], q[3], q[4], q[6]};
+    const Explained explained{d,
+                              design,
+                              figures.Of(Quantity::UD0),
+                              figures.Of(Quantity::US0),
+                              figures.Of(Quantity::ID),
+                              figures.Of(Quantity::Gain),
+                              figures.Of(Quantity::LowerCutOff)};
     figures.explanation = {explained.OperatingPoint(), explained.Gain(), explained.CutOff()};
     return figures;
 }

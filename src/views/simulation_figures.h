@@ -5,6 +5,7 @@
 // differ. Figures only, no drawing, so they can be checked alone and
 // written out by a headless run.
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ struct SimulationFigures {
     std::vector<ResponseSample> designCurve;     // the program's own curve
     std::vector<ResponseSample> simulatedCurve;  // the simulator's sweep
     std::vector<std::string> explanation;        // German sentences, two or three
+
+    // The row of a quantity; every quantity has one.
+    const ComparedQuantity& Of(Quantity quantity) const;
 };
 
 inline constexpr double kMidBandHz = 10000;
