@@ -41,7 +41,7 @@ const std::string kExample1 = Designed(Worked("Circuit1SourceN"));
 struct Logged {
     std::shared_ptr<SimulatorLog> log = std::make_shared<SimulatorLog>();
     std::unique_ptr<Simulator> With(std::optional<SimulationResult> result, int polls = 0, std::string progress = {}) {
-        return std::make_unique<SetSimulator>(log, std::move(result), polls, std::move(progress));
+        return std::make_unique<ScriptedSimulator>(log, std::move(result), polls, std::move(progress));
     }
 };
 

@@ -36,13 +36,13 @@ SimulationResult BatchSimulation(const std::string& netlist) {
     return result;
 }
 
-void SetSimulator::Start(const std::string& netlist) {
+void ScriptedSimulator::Start(const std::string& netlist) {
     ++log_->starts;
     log_->netlist = netlist;
     polled_ = 0;
 }
 
-std::optional<SimulationResult> SetSimulator::Poll(double) {
+std::optional<SimulationResult> ScriptedSimulator::Poll(double) {
     ++log_->polls;
     if (!result_ || polled_++ < polls_) return std::nullopt;
     return result_;

@@ -33,10 +33,10 @@ struct SimulatorLog {
     std::string netlist;  // the last one started
 };
 
-class SetSimulator : public Simulator {
+class ScriptedSimulator : public Simulator {
 public:
     // `result` after `polls` polls; never when nullopt.
-    SetSimulator(std::shared_ptr<SimulatorLog> log, std::optional<SimulationResult> result, int polls = 0,
+    ScriptedSimulator(std::shared_ptr<SimulatorLog> log, std::optional<SimulationResult> result, int polls = 0,
                  std::string progress = {})
         : log_(std::move(log)), result_(std::move(result)), polls_(polls), progress_(std::move(progress)) {}
 
